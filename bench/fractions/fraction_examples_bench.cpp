@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/window_set.h"
-#include "topics/fractions/fraction_examples_window.h"
+#include "topics/fractions/windows/fraction_examples_window.h"
 #include "window_bench.h"
 
 namespace {

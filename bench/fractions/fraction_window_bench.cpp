@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/window_set.h"
-#include "topics/fractions/fraction_exercise_window.h"
+#include "topics/fractions/windows/fraction_exercise_window.h"
 #include "window_bench.h"
 
 namespace {

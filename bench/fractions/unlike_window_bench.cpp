@@ -8,9 +8,9 @@
 
 #include "app/window_set.h"
 #include "frame/text_conversion.h"
-#include "topics/fractions/fraction_record.h"
-#include "topics/fractions/unlike_denominators_stages.h"
-#include "topics/fractions/unlike_denominators_window.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/unlike_denominators/unlike_denominators_stages.h"
+#include "topics/fractions/windows/unlike_denominators_window.h"
 #include "window_bench.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "app/window_set.h"
-#include "topics/polynomials/completion_exercise_window.h"
+#include "topics/polynomials/windows/completion_exercise_window.h"
 #include "window_bench.h"
 
 namespace {

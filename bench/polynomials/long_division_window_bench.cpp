@@ -8,7 +8,7 @@
 
 #include "app/window_set.h"
 #include "frame/text_conversion.h"
-#include "topics/polynomials/long_division_window.h"
+#include "topics/polynomials/windows/long_division_window.h"
 #include "window_bench.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "app/window_set.h"
-#include "topics/polynomials/polynomial_examples_window.h"
+#include "topics/polynomials/windows/polynomial_examples_window.h"
 #include "window_bench.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "generate_items.h"
-#include "topics/polynomials/completion_example_generators.h"
-#include "topics/polynomials/completion_generators.h"
-#include "topics/polynomials/completion_record.h"
-#include "topics/polynomials/polynomial_generators.h"
-#include "topics/polynomials/polynomial_record.h"
-#include "topics/polynomials/polynomial_writing.h"
+#include "topics/polynomials/items/completion_example_generators.h"
+#include "topics/polynomials/items/completion_generators.h"
+#include "topics/polynomials/items/completion_record.h"
+#include "topics/polynomials/items/polynomial_generators.h"
+#include "topics/polynomials/items/polynomial_record.h"
+#include "topics/polynomials/items/polynomial_writing.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "app/window_set.h"
 #include "frame/text_conversion.h"
-#include "topics/powers/power_divide_raise_texts.h"
-#include "topics/powers/power_divide_raise_window.h"
-#include "topics/powers/power_record.h"
+#include "topics/powers/items/power_divide_raise_texts.h"
+#include "topics/powers/windows/power_divide_raise_window.h"
+#include "topics/powers/items/power_record.h"
 #include "window_bench.h"
 
 namespace {

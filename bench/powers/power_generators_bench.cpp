@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "generate_items.h"
-#include "topics/powers/power_generators.h"
-#include "topics/powers/power_record.h"
+#include "topics/powers/items/power_generators.h"
+#include "topics/powers/items/power_record.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "app/window_set.h"
-#include "topics/powers/power_examples_window.h"
+#include "topics/powers/windows/power_examples_window.h"
 #include "window_bench.h"
 
 namespace {

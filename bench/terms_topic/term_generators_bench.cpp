@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "generate_items.h"
-#include "topics/terms/like_term_generators.h"
-#include "topics/terms/substitution_generators.h"
-#include "topics/terms/term_record.h"
+#include "topics/terms/items/like_term_generators.h"
+#include "topics/terms/items/substitution_generators.h"
+#include "topics/terms/items/term_record.h"
 
 namespace {
 

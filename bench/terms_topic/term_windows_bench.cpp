@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/window_set.h"
-#include "topics/terms/like_terms_examples_window.h"
-#include "topics/terms/like_terms_exercise_window.h"
-#include "topics/terms/substitution_examples_window.h"
-#include "topics/terms/substitution_exercise_window.h"
+#include "topics/terms/windows/like_terms_examples_window.h"
+#include "topics/terms/windows/like_terms_exercise_window.h"
+#include "topics/terms/windows/substitution_examples_window.h"
+#include "topics/terms/windows/substitution_exercise_window.h"
 #include "window_bench.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "drawing/page.h"
 #include "drawing/primitives.h"
 #include "frame/palette.h"
-#include "topics/fractions/fraction_exercise_rows.h"
+#include "topics/fractions/windows/fraction_exercise_rows.h"
 
 namespace {
 

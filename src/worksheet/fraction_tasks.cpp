@@ -1,13 +1,13 @@
 // Worksheet tasks of the fractional terms: domain, cancelling, kgV, like and unlike
 // denominators, multiplying, dividing, dividing by a monomial and the written division.
 
-#include "topics/fractions/domain_values.h"
-#include "topics/fractions/fraction_exercise.h"
-#include "topics/fractions/fraction_exercise_items.h"
-#include "topics/fractions/fraction_record.h"
-#include "topics/fractions/long_division_generators.h"
-#include "topics/fractions/long_division_steps.h"
-#include "topics/fractions/unlike_denominators_generators.h"
+#include "topics/fractions/items/domain_values.h"
+#include "topics/fractions/items/fraction_exercise.h"
+#include "topics/fractions/items/fraction_exercise_items.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/long_division/long_division_generators.h"
+#include "topics/fractions/long_division/long_division_steps.h"
+#include "topics/fractions/unlike_denominators/unlike_denominators_generators.h"
 #include "worksheet/generated_item.h"
 #include "worksheet/worksheet_tasks.h"
 

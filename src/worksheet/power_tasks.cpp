@@ -1,7 +1,7 @@
 // Worksheet tasks of the power exercises: multiplying, dividing, raising, adding/subtracting.
 
-#include "topics/powers/power_generators.h"
-#include "topics/powers/power_record.h"
+#include "topics/powers/items/power_generators.h"
+#include "topics/powers/items/power_record.h"
 #include "worksheet/generated_item.h"
 #include "worksheet/worksheet_tasks.h"
 

@@ -1,16 +1,16 @@
 // Worksheet tasks of substitution, like terms, the polynomial products, binomial formulas,
 // completion and factoring out.
 
-#include "topics/polynomials/completion_generators.h"
-#include "topics/polynomials/completion_record.h"
-#include "topics/polynomials/polynomial_exercise_texts.h"
-#include "topics/polynomials/polynomial_items.h"
-#include "topics/polynomials/polynomial_record.h"
-#include "topics/terms/like_term_generators.h"
-#include "topics/terms/like_term_texts.h"
-#include "topics/terms/substitution_generators.h"
-#include "topics/terms/substitution_texts.h"
-#include "topics/terms/term_record.h"
+#include "topics/polynomials/items/completion_generators.h"
+#include "topics/polynomials/items/completion_record.h"
+#include "topics/polynomials/items/polynomial_exercise_texts.h"
+#include "topics/polynomials/items/polynomial_items.h"
+#include "topics/polynomials/items/polynomial_record.h"
+#include "topics/terms/items/like_term_generators.h"
+#include "topics/terms/items/like_term_texts.h"
+#include "topics/terms/items/substitution_generators.h"
+#include "topics/terms/items/substitution_texts.h"
+#include "topics/terms/items/term_record.h"
 #include "worksheet/generated_item.h"
 #include "worksheet/worksheet_tasks.h"
 

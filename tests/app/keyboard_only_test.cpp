@@ -25,8 +25,8 @@
 #include "practice/evaluation_window.h"
 #include "practice/example_window.h"
 #include "practice/practice_run.h"
-#include "topics/terms/substitution_exercise_window.h"
-#include "topics/terms/term_record.h"
+#include "topics/terms/windows/substitution_exercise_window.h"
+#include "topics/terms/items/term_record.h"
 #include "worksheet/sheet_layout.h"
 
 namespace kalkora {

@@ -15,7 +15,7 @@
 #include "frame/screen.h"
 #include "practice/evaluation_window.h"
 #include "program_test.h"
-#include "topics/fractions/unlike_denominators_window.h"
+#include "topics/fractions/windows/unlike_denominators_window.h"
 
 namespace kalkora {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/random.h"
-#include "topics/fractions/fraction_record.h"
-#include "topics/polynomials/polynomial_record.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/polynomials/items/polynomial_record.h"
 #include "worksheet/worksheet_kinds.h"
 
 namespace kalkora::worksheet {

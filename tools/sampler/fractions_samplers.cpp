@@ -4,17 +4,17 @@
 
 #include "json_line.h"
 #include "samplers.h"
-#include "topics/fractions/cancelling_generator.h"
-#include "topics/fractions/domain_generator.h"
-#include "topics/fractions/fraction_examples.h"
-#include "topics/fractions/fraction_record.h"
-#include "topics/fractions/lcm_generator.h"
-#include "topics/fractions/like_denominators_generator.h"
-#include "topics/fractions/long_division_generators.h"
-#include "topics/fractions/multiply_divide_generators.h"
-#include "topics/fractions/number_comparison.h"
-#include "topics/fractions/term_division_generator.h"
-#include "topics/fractions/unlike_denominators_generators.h"
+#include "topics/fractions/items/cancelling_generator.h"
+#include "topics/fractions/items/domain_generator.h"
+#include "topics/fractions/examples/fraction_examples.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/items/lcm_generator.h"
+#include "topics/fractions/items/like_denominators_generator.h"
+#include "topics/fractions/long_division/long_division_generators.h"
+#include "topics/fractions/items/multiply_divide_generators.h"
+#include "topics/fractions/examples/number_comparison.h"
+#include "topics/fractions/items/term_division_generator.h"
+#include "topics/fractions/unlike_denominators/unlike_denominators_generators.h"
 
 namespace kalkora::sampler {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "json_line.h"
 #include "samplers.h"
-#include "topics/powers/power_generators.h"
-#include "topics/powers/power_record.h"
+#include "topics/powers/items/power_generators.h"
+#include "topics/powers/items/power_record.h"
 
 namespace kalkora::sampler {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "frame/text_conversion.h"
 #include "learner_moves.h"
-#include "topics/powers/power_divide_raise_texts.h"
-#include "topics/powers/power_divide_raise_window.h"
-#include "topics/powers/power_record.h"
+#include "topics/powers/items/power_divide_raise_texts.h"
+#include "topics/powers/windows/power_divide_raise_window.h"
+#include "topics/powers/items/power_record.h"
 
 namespace kalkora::screenshot {
 namespace {

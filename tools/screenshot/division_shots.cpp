@@ -6,8 +6,8 @@
 
 #include "frame/text_conversion.h"
 #include "learner_moves.h"
-#include "topics/fractions/fraction_record.h"
-#include "topics/polynomials/long_division_window.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/polynomials/windows/long_division_window.h"
 
 namespace kalkora::screenshot {
 namespace {

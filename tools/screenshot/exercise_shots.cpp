@@ -7,13 +7,13 @@
 #include "practice/example_window.h"
 #include "practice/exercise_window.h"
 #include "terms/term_exponents.h"
-#include "topics/polynomials/completion_exercise.h"
-#include "topics/polynomials/completion_exercise_window.h"
-#include "topics/polynomials/completion_generators.h"
-#include "topics/polynomials/completion_record.h"
-#include "topics/polynomials/polynomial_record.h"
-#include "topics/powers/power_record.h"
-#include "topics/terms/term_record.h"
+#include "topics/polynomials/items/completion_exercise.h"
+#include "topics/polynomials/windows/completion_exercise_window.h"
+#include "topics/polynomials/items/completion_generators.h"
+#include "topics/polynomials/items/completion_record.h"
+#include "topics/polynomials/items/polynomial_record.h"
+#include "topics/powers/items/power_record.h"
+#include "topics/terms/items/term_record.h"
 
 namespace kalkora::screenshot {
 namespace {

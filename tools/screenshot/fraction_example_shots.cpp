@@ -5,7 +5,7 @@
 #include "exercise_shots.h"
 #include "learner_moves.h"
 #include "practice/example_window.h"
-#include "topics/fractions/fraction_record.h"
+#include "topics/fractions/items/fraction_record.h"
 
 namespace kalkora::screenshot {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/shared_functions.h"
 #include "frame/text_conversion.h"
 #include "learner_moves.h"
-#include "topics/fractions/fraction_exercise_window.h"
-#include "topics/fractions/fraction_record.h"
+#include "topics/fractions/windows/fraction_exercise_window.h"
+#include "topics/fractions/items/fraction_record.h"
 
 namespace kalkora::screenshot {
 namespace {

@@ -6,7 +6,7 @@
 #include "exercise_shots.h"
 #include "learner_moves.h"
 #include "practice/example_window.h"
-#include "topics/polynomials/polynomial_steps.h"
+#include "topics/polynomials/items/polynomial_steps.h"
 
 namespace kalkora::screenshot {
 namespace {

@@ -5,7 +5,7 @@
 #include "exercise_shots.h"
 #include "learner_moves.h"
 #include "practice/example_window.h"
-#include "topics/powers/power_record.h"
+#include "topics/powers/items/power_record.h"
 
 namespace kalkora::screenshot {
 namespace {

@@ -9,8 +9,8 @@
 #include "learner_moves.h"
 #include "practice/evaluation_window.h"
 #include "terms/term_forms.h"
-#include "topics/terms/substitution_exercise_window.h"
-#include "topics/terms/term_record.h"
+#include "topics/terms/windows/substitution_exercise_window.h"
+#include "topics/terms/items/term_record.h"
 
 namespace kalkora::screenshot {
 namespace {

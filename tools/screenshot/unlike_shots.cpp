@@ -7,9 +7,9 @@
 #include "base/shared_functions.h"
 #include "frame/text_conversion.h"
 #include "learner_moves.h"
-#include "topics/fractions/fraction_record.h"
-#include "topics/fractions/unlike_denominators_stages.h"
-#include "topics/fractions/unlike_denominators_window.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/unlike_denominators/unlike_denominators_stages.h"
+#include "topics/fractions/windows/unlike_denominators_window.h"
 
 namespace kalkora::screenshot {
 namespace {
