@@ -236,7 +236,7 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     EXPECT_EQ(program->exitCode(), call.status);
     EXPECT_EQ(QString::fromUtf8(program->readAllStandardOutput()), call.out);
     const QString err = QString::fromUtf8(program->readAllStandardError());
-    if (!call.errStart.isEmpty()) EXPECT_TRUE(err.contains(call.errStart)) << err.toStdString();
+    if (!call.errStart.isEmpty()) { EXPECT_TRUE(err.contains(call.errStart)) << err.toStdString(); }
   }
   const std::optional<test::PdfInfo> info = test::ReadPdfInfo(file);
   ASSERT_TRUE(info.has_value());

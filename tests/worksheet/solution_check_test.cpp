@@ -188,7 +188,7 @@ void CheckDivideByTerms(int level, const std::vector<TypedSolution>& solutions) 
   }
   ASSERT_EQ(solutions.size(), level == 3 ? 2u : 1u);
   EXPECT_EQ(solutions[0].whole, quotient);
-  if (level == 3) EXPECT_EQ(solutions[1].whole, remainder);
+  if (level == 3) { EXPECT_EQ(solutions[1].whole, remainder); }
 }
 
 struct KindCheck {

@@ -74,7 +74,7 @@ TEST(Worksheet, EveryKindAndLevelMakesFortyDifferentTasks) {
           EXPECT_FALSE(HasColourMarker(part.text) || HasColourMarker(part.denominator) ||
                        HasColourMarker(part.exponent))
               << Utf8FromText(part.text);
-          if (part.solution) EXPECT_FALSE(part.text.empty());
+          if (part.solution) { EXPECT_FALSE(part.text.empty()); }
         }
       }
       EXPECT_EQ(texts.size(), sheet.tasks.size());

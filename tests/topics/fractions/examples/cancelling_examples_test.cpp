@@ -53,7 +53,7 @@ TEST(CancellingExamples, FactoredFormAndRestAreTheTaskInLowestTerms) {
       EXPECT_EQ(MustRead(restDenominator) * common, MustRead(item.Text[4]));
       ExpectLowestTerms(item.Text[9], restDenominator);
       // A fraction is left exactly when something other than 1 stays below the bar.
-      if (item.Schalter) EXPECT_NE(MustRead(restDenominator), MustRead(u"1"));
+      if (item.Schalter) { EXPECT_NE(MustRead(restDenominator), MustRead(u"1")); }
       EXPECT_EQ(item.Schalter, Unmarked(item.Text[12]) != above[0]);
     });
     EXPECT_GT(fractions, 100);

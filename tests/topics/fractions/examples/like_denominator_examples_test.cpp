@@ -94,8 +94,8 @@ TEST(LikeDenominatorExamples, TheNumeratorsAddUpToTheResult) {
       EXPECT_EQ(MustRead(rest) * factor, MustRead(item.Text[4]));
       ExpectLowestTerms(item.Daten[11], rest);
     });
-    if (b.level == 2) EXPECT_GT(negative, 100);
-    if (b.level == 3) EXPECT_GT(whole, 100);
+    if (b.level == 2) { EXPECT_GT(negative, 100); }
+    if (b.level == 3) { EXPECT_GT(whole, 100); }
   }
 }
 

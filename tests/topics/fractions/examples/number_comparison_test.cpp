@@ -110,7 +110,7 @@ TEST(NumberComparison, EveryComparisonKeepsTheConditionsOfItsLevel) {
         EXPECT_GE(std::abs(c.rest), 1);
         EXPECT_LE(std::abs(c.rest), 20);
         EXPECT_EQ(c.rest > 0, q > 0);
-        if (q > 0) EXPECT_LT(q + c.rest - 1, 99);
+        if (q > 0) { EXPECT_LT(q + c.rest - 1, 99); }
       }
       // What the last step writes: the task line holds (a·x σ1 b)·(c·x σ2 e) + R.
       const ComparisonPage page = ComparisonAt(c, ComparisonStepCount(level));

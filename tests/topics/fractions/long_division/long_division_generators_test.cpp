@@ -122,7 +122,7 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
   for (std::size_t j = 1; j < v.size(); ++j)
     EXPECT_TRUE(std::abs(v[j]) >= 1 && std::abs(v[j]) <= 6);
   const bool allDivisorSigns = item.Variante == 2;
-  if (!allDivisorSigns) EXPECT_GT(v[0], 0);
+  if (!allDivisorSigns) { EXPECT_GT(v[0], 0); }
   const std::string signCase = Signs(q, 1) + "/" + Signs(v, allDivisorSigns ? 0 : 1);
   EXPECT_TRUE(kSignCases.at(item.Variante).contains(signCase)) << signCase;
   coverage.signCases[item.Variante].insert(signCase);
@@ -142,7 +142,7 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
     case 2:
       EXPECT_EQ(gcd(v[0], v[2]), 1);
       EXPECT_EQ(gcd3(q[0], q[1], q[2]), 1);
-      if (level == 3) EXPECT_NE(q[2], v[2]);
+      if (level == 3) { EXPECT_NE(q[2], v[2]); }
       break;
     case 3:
       EXPECT_EQ(gcd(v[0], v[1]), 1);
@@ -158,14 +158,14 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
     EXPECT_EQ(d.RestArt, 0);
   } else {
     ASSERT_TRUE(d.RestArt >= 0 && d.RestArt <= 2);
-    if (nd == 2) EXPECT_EQ(d.RestArt, 0);
+    if (nd == 2) { EXPECT_EQ(d.RestArt, 0); }
     coverage.restShapes[nd].insert(d.RestArt);
     const std::vector<long long> rest = ReadRest(d.Rest, d.RestArt, x);
     EXPECT_EQ(rest[0] != 0, d.RestArt != 0);
     EXPECT_EQ(rest[1] != 0, d.RestArt != 1);
     for (long long r : rest) EXPECT_TRUE(r >= 0 && r <= 9);
     remainder = test::FromCoefficients(rest, x);
-    if (!remainder.isZero()) EXPECT_LT(remainder.degree(x), nd - 1);
+    if (!remainder.isZero()) { EXPECT_LT(remainder.degree(x), nd - 1); }
   }
 
   // Koeff: the quotient's, the divisor's, then the dividend's constant and linear coefficient.
@@ -219,7 +219,7 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
       ASSERT_TRUE(value.has_value()) << "P term " << j << ": " << Utf8FromText(product[j]);
       productRead = productRead + test::Term(*value, x, exponent);
     }
-    if (nd == 2) EXPECT_TRUE(product[3].empty());
+    if (nd == 2) { EXPECT_TRUE(product[3].empty()); }
     EXPECT_TRUE(productRead == test::Term(qk, x, nq - k) * read.divisorPolynomial);
     current = current - productRead;
     if (k == nq) break;
@@ -236,7 +236,7 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
       ASSERT_TRUE(value.has_value()) << "R term " << j << ": " << Utf8FromText(difference[j]);
       differenceRead = differenceRead + test::Term(*value, x, exponent);
     }
-    if (nd == 2) EXPECT_TRUE(difference[3].empty());
+    if (nd == 2) { EXPECT_TRUE(difference[3].empty()); }
     EXPECT_EQ(difference[nd], d.Dividend[k + nd]);
     Polynomial inColumns;
     for (const auto& [monomial, value] : current.terms) {

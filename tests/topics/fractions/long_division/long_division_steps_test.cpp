@@ -85,7 +85,7 @@ TEST(DivisionSteps, TheWorkedCasesGiveTheirAnswersInOrder) {
     const WrittenDivision division = DivisionSteps(WriteTermDiv(edge.numbers, edge.letter));
     EXPECT_EQ(Utf8FromText(division.wholeLine), edge.task);
     const std::vector<std::string> answers = Answers(division);
-    if (!edge.answers.empty()) EXPECT_EQ(answers, edge.answers);
+    if (!edge.answers.empty()) { EXPECT_EQ(answers, edge.answers); }
     EXPECT_EQ(answers.size(), edge.numbers.quotient.size() * 3);
     for (const auto& [number, answer] : edge.someAnswers) {
       ASSERT_LE(static_cast<std::size_t>(number), answers.size());

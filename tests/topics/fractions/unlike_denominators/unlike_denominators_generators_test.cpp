@@ -118,8 +118,8 @@ TEST(AddSubUngleich, NumbersStayWithinTheLimitsOfTheirVariant) {
             EXPECT_FALSE(d == 5 || d == 7 || d == 11 || d == 13) << d;
             EXPECT_EQ(std::gcd(d, test::MustRead(u.Zaehler[i]).content()), 1);
           }
-          if (variante == 11) EXPECT_NE(std::gcd(denominatorNumber(1), denominatorNumber(2)), 1);
-          if (variante == 12) EXPECT_LT(hn, 150);
+          if (variante == 11) { EXPECT_NE(std::gcd(denominatorNumber(1), denominatorNumber(2)), 1); }
+          if (variante == 12) { EXPECT_LT(hn, 150); }
           break;
         case 22:
           EXPECT_LE(hn, 79);
@@ -141,8 +141,8 @@ TEST(AddSubUngleich, NumbersStayWithinTheLimitsOfTheirVariant) {
           for (char16_t letter : {item.Var1, item.Var2}) {
             EXPECT_TRUE(letter != u'm' && letter != u'w');
           }
-          if (variante == 32) EXPECT_LE(hn, 59);
-          if (variante == 33) EXPECT_LE(hn, 19);
+          if (variante == 32) { EXPECT_LE(hn, 59); }
+          if (variante == 33) { EXPECT_LE(hn, 19); }
           break;
         default: break;
       }

@@ -131,7 +131,7 @@ TEST(CheckStage, ToleratesOtherOrdersButNoOtherSign) {
     SetExpected(item, c.field, c.expected);
     const FieldCheck check = CheckField(item, c.level, c.field, c.typed);
     EXPECT_EQ(check.right, c.right);
-    if (!c.right) EXPECT_EQ(check.expected, c.expected) << "a wrong field shows the stored text";
+    if (!c.right) { EXPECT_EQ(check.expected, c.expected) << "a wrong field shows the stored text"; }
   }
 }
 

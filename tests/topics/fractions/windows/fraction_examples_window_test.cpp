@@ -233,7 +233,7 @@ TEST_F(FractionExamplesTest, ResultsWithoutDenominatorAreDrawnAsText) {
       }
     }
     EXPECT_LT(longestBlackRun, 12);
-    if (c.menu == std::string("menAddSubM1")) EXPECT_EQ(last.texts[0], Item(i).Daten[11]);
+    if (c.menu == std::string("menAddSubM1")) { EXPECT_EQ(last.texts[0], Item(i).Daten[11]); }
     close();
   }
 }
@@ -330,7 +330,7 @@ TEST(FractionExampleLayout, WidestRowsFitOnThePageAndBesideTheLabels) {
           // A row whose band (a fraction reaches 2.6 above its line, 4.4 below) meets the
           // label's (2.4 high) keeps right of it.
           const bool besideLabel = row.y + 2.6 > labelTop - 2.4 && row.y - 4.4 < labelTop;
-          if (besideLabel) EXPECT_GT(span.left, labelRight + 1);
+          if (besideLabel) { EXPECT_GT(span.left, labelRight + 1); }
           if (testing::Test::HasFailure()) {
             ADD_FAILURE() << fractions::Bruch[static_cast<std::size_t>(i)].Variante;
             ClearFixedRandomSeed();

@@ -89,7 +89,7 @@ TEST(UnlikeSheet, FieldsButtonsAndTextsKeepTheirPlaces) {
               const QRect field = sheet.fieldRect(fields[k]);
               EXPECT_TRUE(page.contains(field)) << "field " << fields[k];
               EXPECT_FALSE(field.intersects(button)) << "field " << fields[k];
-              if (stage <= kStageFactors) EXPECT_LT(field.right(), columnRight[stage]);
+              if (stage <= kStageFactors) { EXPECT_LT(field.right(), columnRight[stage]); }
               for (std::size_t j = 0; j < k; ++j) {
                 EXPECT_FALSE(field.intersects(sheet.fieldRect(fields[j])));
               }

@@ -173,7 +173,7 @@ TEST_F(UnlikeWindowTest, OneItemAtStufe1ThroughAllFiveStagesRight) {
     SCOPED_TRACE(testing::Message() << "stage " << s);
     EXPECT_EQ(shownFields(), stages[s - 1].fields);
     EXPECT_TRUE(showsAtItsPlace(window->checkButton(s)));
-    if (s != 4 && s != 5) EXPECT_EQ(pixels(violet, stages[s - 1].region), 0);
+    if (s != 4 && s != 5) { EXPECT_EQ(pixels(violet, stages[s - 1].region), 0); }
     checkWithKeys(rightTexts());
     EXPECT_EQ(message(), kBravo);
     EXPECT_EQ(label("lblAktVersuche"), QString::number(s));

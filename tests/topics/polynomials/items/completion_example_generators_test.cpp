@@ -131,11 +131,11 @@ TEST_P(CompletionExampleGeneratorTest, TaskIsTheTrueSolutionWithQuestionMarksInI
       const Text formula = WithoutGapMarkers(item.LoesungMarkup);
       EXPECT_TRUE(IsLetter(item.Var1));
       EXPECT_EQ(item.Var2 != 0, rules.level >= 2);
-      if (item.Var2 != 0) EXPECT_NE(item.Var1, item.Var2);
+      if (item.Var2 != 0) { EXPECT_NE(item.Var1, item.Var2); }
       EXPECT_EQ(item.Var3, 0);
       EXPECT_EQ(item.Var4, 0);
       for (char16_t c : formula) {
-        if (IsLetter(c)) EXPECT_TRUE(c == item.Var1 || c == item.Var2) << "a letter not drawn";
+        if (IsLetter(c)) { EXPECT_TRUE(c == item.Var1 || c == item.Var2) << "a letter not drawn"; }
       }
       ExpectIdentity(formula, item.Var1, item.Var2);
 
@@ -156,7 +156,7 @@ TEST_P(CompletionExampleGeneratorTest, TaskIsTheTrueSolutionWithQuestionMarksInI
     }
   }
   for (int v = 1; v <= rules.types; ++v) EXPECT_TRUE(variants.count(v)) << "type " << v;
-  if (rules.level == 3) EXPECT_EQ(exponents, (std::set<int>{1, 2, 3}));
+  if (rules.level == 3) { EXPECT_EQ(exponents, (std::set<int>{1, 2, 3})); }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, CompletionExampleGeneratorTest, ::testing::ValuesIn(kLevels),

@@ -265,7 +265,7 @@ TEST(PowerExampleLayout, WidestLinesFitBesideTheHeadings) {
       }
       EXPECT_GE(left, -49.5);
       EXPECT_LE(right, 49.5);
-      if (!underTheHeading) EXPECT_GT(left, headingRight + 1);
+      if (!underTheHeading) { EXPECT_GT(left, headingRight + 1); }
     }
   }
   ClearFixedRandomSeed();
