@@ -149,7 +149,8 @@ Text AcceptedKeys(const FractionExercise& exercise, const TBruchM& item) {
       keys = Text(1, item.Var1);
       if (Between(v, 3, 5)) keys += item.Var2;
       keys += Text(kDigits) + u"/+^–";
-      if (Between(v, 7, 12)) keys += u"()";
+      // Variants 5 and 6 take out what their numerator keeps (‹2·(x^3 + 2)›).
+      if (Between(v, 5, 12)) keys += u"()";
       return keys;
     case ExerciseKind::Lcm: return LcmKeys(item);
     case ExerciseKind::LikeDenominators:

@@ -145,6 +145,8 @@ TEST(FractionExercise, AcceptedKeysByKindLevelAndVariant) {
       {ExerciseKind::Domain, 1, 24, u"/–,"},
       {ExerciseKind::Cancelling, 1, 1, u"a/+^–"},
       {ExerciseKind::Cancelling, 1, 4, u"ab/+^–"},
+      {ExerciseKind::Cancelling, 1, 5, u"ab/+^–()"},  // ‹y^2·(x + y^4)›
+      {ExerciseKind::Cancelling, 1, 6, u"a/+^–()"},   // ‹2·(x^3 + 2)›
       {ExerciseKind::Cancelling, 1, 8, u"a/+^–()"},
       {ExerciseKind::Lcm, 1, 2, u"ab^"},
       {ExerciseKind::Lcm, 1, 6, u"ab()+–"},
