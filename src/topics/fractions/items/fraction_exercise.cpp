@@ -4,6 +4,7 @@
 
 #include "base/selection.h"
 #include "base/shared_functions.h"
+#include "terms/fraction_parts.h"
 #include "terms/term_exponents.h"
 #include "topics/fractions/items/answer_rules.h"
 #include "topics/fractions/items/fraction_record.h"
@@ -200,6 +201,10 @@ SecondFraction SecondFactor(ExerciseKind kind, const TBruchM& item) {
   return {Text(1, item.Op1), item.Text[2], item.Text[6]};
 }
 
-Text SolutionText(const TBruchM& item) { return JoinExponentDigits(item.Loesung); }
+Text SolutionText(ExerciseKind kind, const TBruchM& item) {
+  const Text solution = JoinExponentDigits(item.Loesung);
+  // Only a fraction answer's "/" is a fraction bar: a domain value ‹–5/3› is one number.
+  return HasFractionAnswer(kind) ? OneLineFraction(solution) : solution;
+}
 
 }  // namespace kalkora::fractions
