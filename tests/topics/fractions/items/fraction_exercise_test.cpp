@@ -221,6 +221,9 @@ TEST(FractionExercise, VerdictsOnTypedTexts) {
   TBruchM cancelled;
   cancelled.Loesung = u"x^3/1";
   cancelled.Antwort = u"x^3/1";
+  TBruchM bracket;  // ‹(z – 7)/4·z›
+  bracket.Loesung = u"(z – 7)/4·z";
+  bracket.Antwort = u"(z–7)/4z";
   TBruchM lcm;
   lcm.Loesung = u"12·(x + 3)";
   const struct {
@@ -238,6 +241,11 @@ TEST(FractionExercise, VerdictsOnTypedTexts) {
       {ExerciseKind::Cancelling, &cancelled, {u"x^3", u"1"}, true},
       {ExerciseKind::Cancelling, &cancelled, {u"x^3", u""}, false},
       {ExerciseKind::Cancelling, &cancelled, {u"x^3/1"}, false},  // too few fields
+      {ExerciseKind::Multiply, &bracket, {u"(z–7)", u"4z"}, true},
+      {ExerciseKind::Divide, &bracket, {u"z–7", u"4z"}, true},  // the numerator field is one
+      {ExerciseKind::Cancelling, &bracket, {u"z–7", u"(4z)"}, true},
+      {ExerciseKind::Multiply, &bracket, {u"((z–7))", u"4z"}, false},
+      {ExerciseKind::Multiply, &bracket, {u"z–7", u"4·z"}, false},
       {ExerciseKind::Lcm, &lcm, {u"12(x+3)"}, true},
       {ExerciseKind::Lcm, &lcm, {u"12(3+x)"}, false},
       {ExerciseKind::Lcm, &lcm, {}, false},

@@ -270,6 +270,33 @@ TEST_F(FractionWindowTest, AQuotedFractionHasItsSumInBrackets) {
       << label("lblAnzeige").toStdString();
 }
 
+// The two fields hold a whole numerator and a whole denominator: one pair of brackets around
+// either is optional, two pairs are not right.
+TEST_F(FractionWindowTest, BracketsAroundAWholeNumeratorOrDenominatorAreOptional) {
+  // ‹(x – 7)/4·x›: the numerator typed without its brackets.
+  int i = openUntil("menStufe3MultB", [](const TBruchM& item) {
+    return item.Variante == 3 && item.Antwort.front() == u'(';
+  });
+  ASSERT_GT(i, 0);
+  QStringList texts = expected(i);
+  ASSERT_TRUE(texts.front().startsWith('(') && texts.front().endsWith(')'));
+  answerRow(i, {texts.front().mid(1, texts.front().size() - 2), texts.value(1)});
+  EXPECT_EQ(label("lblAnzeige"), "Bravo, deine Eingabe ist richtig!");
+  EXPECT_TRUE(Item(i).Richtig);
+  EXPECT_GT(pixels(i, palette::palViolet), 40);
+  close();
+
+  // ‹x + 3/x›: two pairs around the numerator are wrong, one pair around each field is right.
+  i = openUntil("menKuerzenU", [](const TBruchM& item) { return item.Variante == 9; });
+  ASSERT_GT(i, 0);
+  texts = expected(i);
+  answerRow(i, {"((" + texts.front() + "))", texts.value(1)});
+  EXPECT_TRUE(label("lblAnzeige").startsWith("Deine Eingabe ist leider falsch!"));
+  answerRow(i, {"(" + texts.front() + ")", "(" + texts.value(1) + ")"});
+  EXPECT_EQ(label("lblAnzeige"), "Beim zweiten Versuch ist deine Eingabe richtig!");
+  EXPECT_TRUE(Item(i).Richtig);
+}
+
 TEST_F(FractionWindowTest, ARightSecondAnswerEarnsHalfAPoint) {
   open("menStufe3MultB");
   answerRow(3, slip(3));
