@@ -20,8 +20,39 @@ std::size_t ClosingBracket(TextView text, std::size_t open) {
   return TextView::npos;
 }
 
-Text FractionPart(TextView part) {
-  if (!HasSeveralTerms(part)) return Text(part);
+bool IsDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
+
+// The end of an exponent "^12" (or "^1^2", the exponent digits written apart) from `at`.
+std::size_t AfterExponent(TextView text, std::size_t at) {
+  while (at + 1 < text.size() && text[at] == u'^' && IsDigit(text[at + 1])) {
+    at += 2;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+  }
+  return at;
+}
+
+// True when the text is one factor: a number, a letter, or one bracket, each perhaps raised to
+// a power (‹7›, ‹x^3›, ‹(x + 1)^2›). A product such as ‹7·z^4› or ‹4z› is not.
+bool IsOneFactor(TextView text) {
+  if (text.empty()) return true;
+  std::size_t end = 0;
+  if (text.front() == u'(') {
+    end = ClosingBracket(text, 0);
+    if (end == TextView::npos) return false;
+    ++end;
+  } else if (IsDigit(text.front())) {
+    while (end < text.size() && IsDigit(text[end])) ++end;
+  } else {
+    end = 1;  // a letter
+  }
+  return AfterExponent(text, end) == text.size();
+}
+
+// A numerator in brackets when it is a sum; a denominator also when it is a product, since
+// everything after the "/" would be read as a factor of the fraction (‹2/7·z^4› is 2/7 · z^4).
+Text FractionPart(TextView part, bool denominator) {
+  const bool bracket = HasSeveralTerms(part) || (denominator && !IsOneFactor(part));
+  if (!bracket) return Text(part);
   Text bracketed = u"(";
   bracketed += part;
   bracketed += u')';
@@ -44,9 +75,9 @@ bool HasSeveralTerms(TextView term) {
 }
 
 Text OneLineFraction(TextView numerator, TextView denominator) {
-  Text text = FractionPart(numerator);
+  Text text = FractionPart(numerator, false);
   text += u'/';
-  text += FractionPart(denominator);
+  text += FractionPart(denominator, true);
   return text;
 }
 

@@ -12,10 +12,11 @@ namespace kalkora {
 // so ‹–2·x›, ‹(z – 7)› and ‹3·(x + 1)› are one term.
 bool HasSeveralTerms(TextView term);
 
-// A fraction on one line: each part that is a sum in brackets, so that ‹5·n – 3› over
-// ‹7·a – 4› reads ‹(5·n – 3)/(7·a – 4)›, never 5·n – 3/7·a – 4. A single term stays bare
-// (‹2/7·z^4›, ‹x^3/1›), and a part that is one bracket already gets no second pair
-// (‹(z – 7)/z›).
+// A fraction on one line that reads as the fraction it is: a numerator that is a sum in
+// brackets, and a denominator that is more than one factor, so that ‹5·n – 3› over ‹7·a – 4›
+// reads ‹(5·n – 3)/(7·a – 4)›, never 5·n – 3/7·a – 4, and 2 over ‹7·z^4› reads ‹2/(7·z^4)›.
+// A numerator that is one term and a denominator that is one factor stay bare (‹3·x/y›,
+// ‹x^3/1›, ‹(z – 7)/z›); a part that is one bracket already gets no second pair.
 Text OneLineFraction(TextView numerator, TextView denominator);
 
 // A text "numerator/denominator" split at its first "/" and written as OneLineFraction; a text

@@ -41,19 +41,23 @@ TEST(HasSeveralTerms, ASignBetweenTermsOutsideBrackets) {
 }
 
 // Quoted after a second wrong answer, a fraction must read as the fraction it is.
-TEST(OneLineFraction, SumsStandInBracketsSingleTermsStayBare) {
+TEST(OneLineFraction, SumsAndProductDenominatorsStandInBrackets) {
   const struct {
     const char16_t* fraction;
     const char16_t* line;
   } cases[] = {
       {u"5·n – 3/7·a – 4", u"(5·n – 3)/(7·a – 4)"},
-      {u"y – d^3/y^5·d", u"(y – d^3)/y^5·d"},
+      {u"y – d^3/y^5·d", u"(y – d^3)/(y^5·d)"},
       {u"x + 3/x", u"(x + 3)/x"},
       {u"a/b – 1", u"a/(b – 1)"},
-      {u"2/7·z^4", u"2/7·z^4"},
+      {u"2/7·z^4", u"2/(7·z^4)"},
+      {u"3·x/y^1^2", u"3·x/y^1^2"},
+      {u"1/(x + 1)^2", u"1/(x + 1)^2"},
+      {u"5/4z", u"5/(4z)"},
+      {u"x/–3", u"x/(–3)"},
       {u"x^3/1", u"x^3/1"},
       {u"(z – 7)/z", u"(z – 7)/z"},
-      {u"2·(x^3 + 2)/3·x", u"2·(x^3 + 2)/3·x"},
+      {u"2·(x^3 + 2)/3·x", u"2·(x^3 + 2)/(3·x)"},
       {u"–4·a/3", u"–4·a/3"},
       {u"5n–3/7a–4", u"(5n–3)/(7a–4)"},
       {u"12·(x + 3)", u"12·(x + 3)"},  // no fraction: as it is

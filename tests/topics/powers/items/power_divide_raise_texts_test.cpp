@@ -141,13 +141,13 @@ TEST_F(DivideRaiseTextsTest, TheQuotedSolutionJoinsExponentDigits) {
   EXPECT_EQ(QuotedSolution(item), u"7·u^5·i^2·n^3/4");
 }
 
-// A quotient of powers quoted on one line: its numerator and denominator are single terms and
-// stay bare, as a fraction answer of the fraction exercises would.
-TEST_F(DivideRaiseTextsTest, AQuotedFractionKeepsItsSingleTermsBare) {
+// A quotient of powers quoted on one line reads as the fraction it is: a denominator of several
+// factors stands in brackets (2·x^13/3·y^2 would be 2·x^13/3 · y^2), a single power stays bare.
+TEST_F(DivideRaiseTextsTest, AQuotedFractionBracketsAProductDenominator) {
   TPotenz item;
   item.Antwortart = 2;
   item.Loesung() = u"2·x^1^3/3·y^2";
-  EXPECT_EQ(QuotedSolution(item), u"2·x^13/3·y^2");
+  EXPECT_EQ(QuotedSolution(item), u"2·x^13/(3·y^2)");
   item.Loesung() = u"1/x^4";
   EXPECT_EQ(QuotedSolution(item), u"1/x^4");
 }
