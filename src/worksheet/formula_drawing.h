@@ -22,8 +22,14 @@ enum class Showing { Task, Key };
 // layout is made for.
 inline constexpr int kFormulaSize = 18;
 
-// The width a solution at the end of a formula keeps on the task sheet at least.
+// Room to write a solution by hand, which takes more room than print: the line a student
+// writes a solution on is at least 1.5 times as wide as the solution printed at the sheet's
+// size, and 30 pixels (two digits) wider still. A solution at the end of a formula gets a line
+// to the end of its column, at least this wide and at least kSolutionBlankWidth.
+inline constexpr double kHandwritingStretch = 1.5;
+inline constexpr double kHandwritingMargin = 30;
 inline constexpr double kSolutionBlankWidth = 170;
+double HandwritingWidth(double printedWidth);
 
 // One line of a laid-out formula: the parts it draws and how far they reach above and below
 // the line's axis (the height of a fraction bar, the middle of a line of text).
@@ -57,5 +63,16 @@ void SetWorksheetPage(int widthPixels, int heightPixels);
 // current page; the blank of a solution at the end of a line runs to `right`.
 void DrawFormula(QPainter& painter, const Formula& formula, const FormulaBlock& block,
                  Showing showing, double left, double top, double right);
+
+// The lines the task sheet gives the solutions of the formula, placed as DrawFormula draws
+// them: one for each solution, from the first part of the solution.
+struct AnswerLine {
+  std::size_t part = 0;  // the solution's first part
+  double left = 0;
+  double right = 0;
+  double y = 0;  // the middle of the drawn line
+};
+std::vector<AnswerLine> AnswerLines(const Formula& formula, const FormulaBlock& block, double left,
+                                    double top, double right);
 
 }  // namespace kalkora::worksheet

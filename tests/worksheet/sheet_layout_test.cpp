@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <string>
 
+#include "drawing/fractions.h"
+#include "drawing/markup.h"
 #include "worksheet/sheet_painting.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_kinds.h"
@@ -85,6 +87,94 @@ TEST(SheetLayout, FortyTasksOfEveryKindAndLevelStandApartOnTheirPages) {
       EXPECT_EQ(layout.pages.front().section, Section::Tasks);
       EXPECT_EQ(layout.pages.back().section, Section::Key);
     }
+  }
+}
+
+// Sheets of every kind and level from several seeds, with different numbers of tasks, laid out
+// once for the tests that look at many sheets.
+struct LaidOutSheet {
+  std::string name;  // kind, level, seed and count, for a failure's message
+  Worksheet sheet;
+  SheetLayout layout;
+};
+
+const std::vector<LaidOutSheet>& ManySheets() {
+  static const std::vector<LaidOutSheet> sheets = [] {
+    std::vector<LaidOutSheet> made;
+    for (const WorksheetKind& kind : WorksheetKinds()) {
+      for (int level = 1; level <= kind.levels; ++level) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+          WorksheetRequest request;
+          request.kind = &kind;
+          request.level = level;
+          request.count =
+              kFewestTasks + static_cast<int>(seed * 11 + static_cast<unsigned>(level)) %
+                                 (kMostTasks - kFewestTasks + 1);
+          request.seed = seed * 1000 + static_cast<std::uint32_t>(level);
+          Worksheet sheet = MakeWorksheet(request);
+          SheetLayout layout = LayOutWorksheet(sheet);
+          made.push_back({std::string(kind.id) + " Stufe " + std::to_string(level) + " seed " +
+                              std::to_string(request.seed) + ", " + std::to_string(request.count) +
+                              " Aufgaben",
+                          std::move(sheet), std::move(layout)});
+        }
+      }
+    }
+    return made;
+  }();
+  return sheets;
+}
+
+// The width the solution starting at part `first` takes when printed: its texts at the
+// formula size, its fractions as wide as their bars.
+double PrintedWidth(const Formula& task, std::size_t first) {
+  double width = 0;
+  for (std::size_t k = first; k < task.size() && task[k].solution; ++k) {
+    const FormulaPart& part = task[k];
+    width += part.kind == PartKind::Markup
+                 ? MarkupWidth(part.text, kFormulaSize, true)
+                 : FractionWidth(part.text, part.denominator, kFormulaSize) * 10;
+  }
+  return width;
+}
+
+// Every solution of every task has a line to write on, inside its task's box, that leaves
+// room for handwriting: 1.5 times the printed solution and 30 pixels more (a line at the end
+// of a formula also at least kSolutionBlankWidth). Short lines were a reviewer's complaint on
+// the written division and the completion gaps.
+TEST(SheetLayout, EverySolutionHasALineWideEnoughForHandwriting) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    SCOPED_TRACE(laidOut.name);
+    for (const SheetPage& page : laidOut.layout.pages) {
+      if (page.section != Section::Tasks) continue;
+      for (const PlacedTask& placed : page.tasks) {
+        SCOPED_TRACE(Where(page, placed));
+        const Formula& task = laidOut.sheet.tasks[static_cast<std::size_t>(placed.number - 1)];
+        const std::vector<AnswerLine> lines = AnswerLines(
+            task, placed.block, placed.formulaAt.x(), placed.formulaAt.y(), placed.formulaRight);
+        std::vector<std::size_t> solutionStarts;
+        for (std::size_t k = 0; k < task.size(); ++k) {
+          if (task[k].solution && (k == 0 || !task[k - 1].solution)) solutionStarts.push_back(k);
+        }
+        ASSERT_EQ(lines.size(), solutionStarts.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const AnswerLine& line = lines[i];
+          EXPECT_EQ(line.part, solutionStarts[i]);
+          const double atLeast =
+              kHandwritingStretch * PrintedWidth(task, line.part) + kHandwritingMargin;
+          EXPECT_GE(line.right - line.left, atLeast - 0.01) << "Lösung " << i + 1;
+          const bool endsFormula =
+              std::none_of(task.begin() + static_cast<std::ptrdiff_t>(line.part), task.end(),
+                           [](const FormulaPart& part) { return !part.solution; });
+          if (endsFormula) {
+            EXPECT_GE(line.right - line.left, kSolutionBlankWidth - 0.01);
+          }
+          EXPECT_GE(line.left, placed.box.left());
+          EXPECT_LE(line.right, placed.box.right() + 0.01);
+        }
+      }
+    }
+    if (testing::Test::HasFailure()) return;
   }
 }
 
@@ -199,6 +289,39 @@ TEST(SheetPainting, EveryKindDrawsOnlyInsideTheBoxesItWasGiven) {
           InkOutside(image, InkAreas(sheet, layout, layout.pages[index]));
       EXPECT_FALSE(outside.has_value())
           << "Seite " << index + 1 << ": Tinte bei " << outside->x() << ", " << outside->y();
+    }
+  }
+}
+
+// The first column of [from, to) in which no row of `rows` is dark, or `to`.
+int FirstLightColumn(const QImage& image, int from, int to, std::initializer_list<int> rows) {
+  for (int x = from; x < to; ++x) {
+    const bool dark = std::any_of(rows.begin(), rows.end(),
+                                  [&](int y) { return qGray(image.pixel(x, y)) < 128; });
+    if (!dark) return x;
+  }
+  return to;
+}
+
+// On the first task page of every kind, each solution's line is drawn along the whole width
+// the layout gives it.
+TEST(SheetPainting, DrawsEveryAnswerLineAcrossItsWidth) {
+  for (const WorksheetKind& kind : WorksheetKinds()) {
+    const int level = kind.levels;
+    SCOPED_TRACE(std::string(kind.id) + " Stufe " + std::to_string(level));
+    const Worksheet sheet = Sheet(kind.id, level, 12);
+    const SheetLayout layout = LayOutWorksheet(sheet);
+    const QImage image = Painted(sheet, layout, 0);
+    for (const PlacedTask& placed : layout.pages.front().tasks) {
+      const Formula& task = sheet.tasks[static_cast<std::size_t>(placed.number - 1)];
+      for (const AnswerLine& line : AnswerLines(task, placed.block, placed.formulaAt.x(),
+                                                placed.formulaAt.y(), placed.formulaRight)) {
+        const int y = static_cast<int>(std::lround(line.y));
+        const int from = static_cast<int>(std::ceil(line.left)) + 1;
+        const int to = static_cast<int>(std::floor(line.right)) - 1;
+        EXPECT_EQ(FirstLightColumn(image, from, to, {y - 1, y, y + 1}), to)
+            << "Aufgabe " << placed.number << ": line from " << from << " to " << to;
+      }
     }
   }
 }
