@@ -213,46 +213,62 @@ std::vector<std::size_t> SegmentStarts(const Formula& formula) {
   return starts;
 }
 
+// The block's width, height and whether it fits `width`, from its lines.
+FormulaBlock Completed(FormulaBlock block, double width) {
+  for (const FormulaLine& line : block.lines) {
+    block.width = std::max(block.width, line.width);
+    block.height += line.above + line.below;
+    block.fits = block.fits && line.width <= width;
+  }
+  if (block.lines.size() > 1) {
+    block.height += kLineGap * static_cast<double>(block.lines.size() - 1);
+  }
+  return block;
+}
+
 }  // namespace
 
 double HandwritingWidth(double printedWidth) {
   return printedWidth * kHandwritingStretch + kHandwritingMargin;
 }
 
-FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width) {
-  FormulaBlock block;
+std::vector<std::size_t> BreakSegments(const Formula& formula) {
   const std::vector<std::size_t> starts = SegmentStarts(formula);
+  std::vector<std::size_t> segments;
+  for (std::size_t segment = 1; segment + 1 < starts.size(); ++segment) {
+    const FormulaPart& first = formula[starts[segment]];
+    const FormulaPart& before = formula[starts[segment] - 1];
+    const bool afterLabel = segment >= 2 && first.solution && !before.solution;
+    if (!afterLabel) segments.push_back(segment);
+  }
+  return segments;
+}
+
+FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width,
+                           const std::vector<std::size_t>& breaks) {
+  const std::vector<std::size_t> starts = SegmentStarts(formula);
+  const std::vector<std::size_t> allowed = BreakSegments(formula);
+  FormulaBlock block;
   std::size_t lineStart = 0;
-  std::size_t lineEnd = starts[1];
-  std::size_t lastSegmentStart = 0;  // the start of the line's last segment
-  for (std::size_t s = 1; s + 1 < starts.size(); ++s) {
-    const std::size_t segmentEnd = starts[s + 1];
-    if (MeasureLine(formula, lineStart, segmentEnd, showing).width <= width) {
-      lastSegmentStart = lineEnd;
-      lineEnd = segmentEnd;
-      continue;
-    }
-    // ‹T(–6, –5) =› and ‹Rest:› go to the new line with their solution.
-    std::size_t breakAt = lineEnd;
-    if (formula[lineEnd].solution && lastSegmentStart > lineStart &&
-        !formula[lastSegmentStart].solution &&
-        MeasureLine(formula, lastSegmentStart, segmentEnd, showing).width <= width) {
-      breakAt = lastSegmentStart;
-    }
-    block.lines.push_back(MeasureLine(formula, lineStart, breakAt, showing));
-    lineStart = breakAt;
-    lastSegmentStart = lineEnd;
-    lineEnd = segmentEnd;
+  for (const std::size_t segment : allowed) {
+    if (std::find(breaks.begin(), breaks.end(), segment) == breaks.end()) continue;
+    block.lines.push_back(MeasureLine(formula, lineStart, starts[segment], showing));
+    lineStart = starts[segment];
   }
-  if (!formula.empty()) block.lines.push_back(MeasureLine(formula, lineStart, lineEnd, showing));
+  if (!formula.empty()) {
+    block.lines.push_back(MeasureLine(formula, lineStart, formula.size(), showing));
+  }
+  return Completed(std::move(block), width);
+}
+
+std::vector<std::size_t> LineStartSegments(const Formula& formula, const FormulaBlock& block) {
+  const std::vector<std::size_t> starts = SegmentStarts(formula);
+  std::vector<std::size_t> segments;
   for (const FormulaLine& line : block.lines) {
-    block.width = std::max(block.width, line.width);
-    block.height += line.above + line.below;
-    block.fits = block.fits && line.width <= width;
+    const auto at = std::find(starts.begin(), starts.end(), line.first);
+    segments.push_back(static_cast<std::size_t>(at - starts.begin()));
   }
-  if (block.lines.size() > 1)
-    block.height += kLineGap * static_cast<double>(block.lines.size() - 1);
-  return block;
+  return segments;
 }
 
 double FirstLineTextTop(const FormulaBlock& block, double top) {

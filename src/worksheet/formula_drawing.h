@@ -48,9 +48,21 @@ struct FormulaBlock {
   bool fits = true;   // every line fits the width it was laid out for
 };
 
-// Breaks the formula into lines of at most `width` pixels where it allows a break. A solution
-// does not start a line alone when the part before it (‹T(–2) =›, ‹Rest:›) can go with it.
-FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width);
+// A formula is broken into lines only before a part that allows it: the parts from one such
+// part (or the first) to the next are a segment, numbered from 0. The segments a line may start
+// with: every one but the first, except a solution right after a label such as ‹T(–2) =› or
+// ‹Rest:›, which keeps its label.
+std::vector<std::size_t> BreakSegments(const Formula& formula);
+
+// Lays the formula out with a new line before each of the segments `breaks` names (numbers the
+// formula has no segment for, or no break at, are passed over); `fits` says whether every line
+// is at most `width` pixels wide.
+FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width,
+                           const std::vector<std::size_t>& breaks);
+
+// The line structure of a laid-out formula: for each line, the number of the segment it starts
+// with (0 for the first line).
+std::vector<std::size_t> LineStartSegments(const Formula& formula, const FormulaBlock& block);
 
 // The top of a text of the formula size on the block's first line, the block's top at `top`
 // (a task's number stands there).

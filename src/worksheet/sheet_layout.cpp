@@ -9,6 +9,7 @@
 #include "drawing/fonts.h"
 #include "drawing/markup.h"
 #include "frame/text_conversion.h"
+#include "worksheet/formula_lines.h"
 
 namespace kalkora::worksheet {
 namespace {
@@ -59,10 +60,15 @@ Showing ShowingOf(Section section) {
   return section == Section::Tasks ? Showing::Task : Showing::Key;
 }
 
+// The tasks of a section laid out alike in a column of this width.
+std::vector<FormulaBlock> Blocks(const Worksheet& sheet, Section section, double columnWidth) {
+  return LayOutFormulas(sheet.tasks, ShowingOf(section), columnWidth - NumberWidth());
+}
+
 // Whether every task fits a column of this width, in at most maxLines lines.
 bool AllFit(const Worksheet& sheet, Section section, double columnWidth, std::size_t maxLines) {
-  return std::all_of(sheet.tasks.begin(), sheet.tasks.end(), [&](const Formula& task) {
-    const FormulaBlock block = LayOutFormula(task, ShowingOf(section), columnWidth - NumberWidth());
+  const std::vector<FormulaBlock> blocks = Blocks(sheet, section, columnWidth);
+  return std::all_of(blocks.begin(), blocks.end(), [&](const FormulaBlock& block) {
     return block.fits && block.lines.size() <= maxLines;
   });
 }
@@ -101,7 +107,6 @@ TextLines Wrapped(const QString& text, const QFont& font, const QRectF& area) {
 }
 
 void PlaceSection(const Worksheet& sheet, SheetLayout& layout, Section section, int columns) {
-  const Showing showing = ShowingOf(section);
   const double columnWidth = ColumnWidth(layout, columns);
   const double working =
       section == Section::Tasks ? Mm(layout, kWorkingLineMm * sheet.workingLines) : 0;
@@ -110,15 +115,14 @@ void PlaceSection(const Worksheet& sheet, SheetLayout& layout, Section section, 
 
   std::vector<SheetPage> pages{SheetPage{section, 1, 1, true, {}}};
   double y = PlaceHeader(sheet, layout, section).bottom;
+  const std::vector<FormulaBlock> allBlocks = Blocks(sheet, section, columnWidth);
   const std::size_t count = sheet.tasks.size();
   for (std::size_t first = 0; first < count; first += static_cast<std::size_t>(columns)) {
     const std::size_t end = std::min(count, first + static_cast<std::size_t>(columns));
-    std::vector<FormulaBlock> blocks;
+    const std::vector<FormulaBlock> blocks(allBlocks.begin() + static_cast<std::ptrdiff_t>(first),
+                                           allBlocks.begin() + static_cast<std::ptrdiff_t>(end));
     double axis = 0;  // the tasks of a row share the axis of their first lines
-    for (std::size_t i = first; i < end; ++i) {
-      blocks.push_back(LayOutFormula(sheet.tasks[i], showing, columnWidth - NumberWidth()));
-      axis = std::max(axis, FirstLineAbove(blocks.back()));
-    }
+    for (const FormulaBlock& block : blocks) axis = std::max(axis, FirstLineAbove(block));
     double height = 0;
     for (const FormulaBlock& block : blocks) {
       height = std::max(height, axis - FirstLineAbove(block) + block.height + working);

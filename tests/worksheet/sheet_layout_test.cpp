@@ -178,6 +178,40 @@ TEST(SheetLayout, EverySolutionHasALineWideEnoughForHandwriting) {
   }
 }
 
+// How a laid-out task is broken into lines: for each line, the number of places where the task
+// may break (parts marked breakBefore) up to its first part.
+std::vector<long> LineStructure(const Formula& task, const FormulaBlock& block) {
+  std::vector<long> structure;
+  for (const FormulaLine& line : block.lines) {
+    structure.push_back(std::count_if(task.begin() + 1,
+                                      task.begin() + static_cast<std::ptrdiff_t>(line.first) + 1,
+                                      [](const FormulaPart& part) { return part.breakBefore; }));
+  }
+  return structure;
+}
+
+// The tasks of a sheet break into lines at the same places, and so do their keys: ‹Rest:›, a
+// long key's solution or ‹T(–2) =› starts a line in every task of the sheet or in none (they
+// wrapped for some tasks and not for others).
+TEST(SheetLayout, TheTasksOfASheetAndTheirKeysBreakAlike) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    SCOPED_TRACE(laidOut.name);
+    for (const Section section : {Section::Tasks, Section::Key}) {
+      std::optional<std::vector<long>> first;
+      for (const SheetPage& page : laidOut.layout.pages) {
+        if (page.section != section) continue;
+        for (const PlacedTask& placed : page.tasks) {
+          const Formula& task = laidOut.sheet.tasks[static_cast<std::size_t>(placed.number - 1)];
+          const std::vector<long> structure = LineStructure(task, placed.block);
+          if (!first) first = structure;
+          EXPECT_EQ(structure, *first) << Where(page, placed);
+        }
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
 TEST(SheetLayout, TwoColumnsWhereTasksFitOneWhereTheyDoNot) {
   const SheetLayout powers = LayOutWorksheet(Sheet("potenzen-multiplizieren", 1));
   EXPECT_EQ(powers.taskColumns, 2);
