@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <set>
 #include <string>
 
 #include "drawing/fractions.h"
@@ -207,6 +208,78 @@ TEST(SheetLayout, TheTasksOfASheetAndTheirKeysBreakAlike) {
           EXPECT_EQ(structure, *first) << Where(page, placed);
         }
       }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// The rows of tasks (a row holds a task in each column) on the pages of a section: for each
+// page, the rows' boxes from top to bottom (the box of a row's first task).
+std::vector<std::vector<QRectF>> RowsOnPages(const SheetLayout& layout, Section section) {
+  std::vector<std::vector<QRectF>> pages;
+  for (const SheetPage& page : layout.pages) {
+    if (page.section != section) continue;
+    pages.emplace_back();
+    for (const PlacedTask& placed : page.tasks) {
+      if (pages.back().empty() || placed.box.top() > pages.back().back().top()) {
+        pages.back().push_back(placed.box);
+      }
+    }
+  }
+  return pages;
+}
+
+// The tasks are spread evenly over as few pages as they need (they were filled page by page:
+// 16 tasks on the first page and 4 on the second). The pages are as many as filling them one
+// after another takes; the numbers of rows on them (a row holds a task in each column) differ
+// by at most one, or, where the first page below the header has no room for an even share,
+// that page is full and the numbers on the others differ by at most one.
+TEST(SheetLayout, TasksAndKeysAreSpreadEvenlyOverThePages) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    const SheetLayout& layout = laidOut.layout;
+    for (const Section section : {Section::Tasks, Section::Key}) {
+      const std::vector<std::vector<QRectF>> pages = RowsOnPages(layout, section);
+      if (pages.empty()) continue;
+      SCOPED_TRACE(laidOut.name + (section == Section::Key ? ", Lösungen" : ""));
+      // The rows in order, and the room between two rows of a page.
+      std::vector<QRectF> rows;
+      double gap = 0;
+      for (const std::vector<QRectF>& page : pages) {
+        for (std::size_t k = 0; k < page.size(); ++k) {
+          if (k > 0) gap = page[k].top() - page[k - 1].bottom();
+          rows.push_back(page[k]);
+        }
+      }
+      const double firstTop = PlaceHeader(laidOut.sheet, layout, section).bottom;
+      // Filled one after another.
+      std::size_t filled = 1;
+      std::size_t onPage = 0;
+      double y = firstTop;
+      for (const QRectF& row : rows) {
+        if (onPage > 0 && y + row.height() > layout.printable.bottom() + 0.01) {
+          ++filled;
+          onPage = 0;
+          y = layout.printable.top();
+        }
+        y += row.height() + gap;
+        ++onPage;
+      }
+      EXPECT_EQ(pages.size(), filled);
+
+      std::vector<std::size_t> counts;
+      for (const std::vector<QRectF>& page : pages) counts.push_back(page.size());
+      const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
+      if (*most - *fewest <= 1) continue;
+      // The first page is full and too small for an even share of the rows.
+      const auto fitsFirstPage = [&](std::size_t n) {
+        double bottom = firstTop - gap;
+        for (std::size_t k = 0; k < n; ++k) bottom += gap + rows[k].height();
+        return bottom <= layout.printable.bottom() + 0.01;
+      };
+      EXPECT_FALSE(fitsFirstPage(counts[0] + 1)) << testing::PrintToString(counts);
+      EXPECT_FALSE(fitsFirstPage(rows.size() / pages.size())) << testing::PrintToString(counts);
+      const auto [fewestLater, mostLater] = std::minmax_element(counts.begin() + 1, counts.end());
+      EXPECT_LE(*mostLater - *fewestLater, 1u) << testing::PrintToString(counts);
     }
     if (testing::Test::HasFailure()) return;
   }
