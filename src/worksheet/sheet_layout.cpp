@@ -145,13 +145,25 @@ void PlaceSection(const Worksheet& sheet, SheetLayout& layout, Section section, 
   const std::vector<std::size_t> rowsPerPage =
       RowsPerPage(heights, {area.bottom() - headerBottom, area.height(), gap});
 
+  if (section == Section::Tasks) layout.workingRoom = working;
   std::size_t next = 0;  // the next row to place
   for (std::size_t page = 0; page < rowsPerPage.size(); ++page) {
     SheetPage placedPage{
         section, static_cast<int>(page) + 1, static_cast<int>(rowsPerPage.size()), page == 0, {}};
-    double y = page == 0 ? headerBottom : area.top();
+    const double top = page == 0 ? headerBottom : area.top();
+    // What the page leaves free goes evenly to the room to work under its tasks (in whole
+    // pixels, so that the last row still ends inside), which grows to twice the kind's room at
+    // most.
+    const std::size_t onPage = rowsPerPage[page];
+    double used = -gap;
+    for (std::size_t k = 0; k < onPage; ++k) used += heights[next + k] + gap;
+    const double free = area.bottom() - top - used;
+    const double more =
+        onPage == 0 ? 0 : std::clamp(std::floor(free / static_cast<double>(onPage)), 0.0, working);
+    double y = top;
     for (std::size_t k = 0; k < rowsPerPage[page]; ++k, ++next) {
-      const TaskRow& row = rows[next];
+      TaskRow row = rows[next];
+      row.height += more;
       for (std::size_t column = 0; column < row.blocks.size(); ++column) {
         const FormulaBlock& block = row.blocks[column];
         const double left =

@@ -213,20 +213,60 @@ TEST(SheetLayout, TheTasksOfASheetAndTheirKeysBreakAlike) {
   }
 }
 
-// The rows of tasks (a row holds a task in each column) on the pages of a section: for each
-// page, the rows' boxes from top to bottom (the box of a row's first task).
-std::vector<std::vector<QRectF>> RowsOnPages(const SheetLayout& layout, Section section) {
-  std::vector<std::vector<QRectF>> pages;
+// A row of tasks (a row holds a task in each column): its box and the height it needs at
+// least, its formulas and the least room to work under them.
+struct Row {
+  QRectF box;
+  double least = 0;
+};
+
+// The rows of tasks on the pages of a section, from top to bottom.
+std::vector<std::vector<Row>> RowsOnPages(const SheetLayout& layout, Section section) {
+  const double working = section == Section::Tasks ? layout.workingRoom : 0;
+  std::vector<std::vector<Row>> pages;
   for (const SheetPage& page : layout.pages) {
     if (page.section != section) continue;
     pages.emplace_back();
     for (const PlacedTask& placed : page.tasks) {
-      if (pages.back().empty() || placed.box.top() > pages.back().back().top()) {
-        pages.back().push_back(placed.box);
+      if (pages.back().empty() || placed.box.top() > pages.back().back().box.top()) {
+        pages.back().push_back({placed.box, 0});
       }
+      Row& row = pages.back().back();
+      row.least = std::max(row.least,
+                           placed.formulaAt.y() + placed.block.height + working - placed.box.top());
     }
   }
   return pages;
+}
+
+// Every task has at least the room to work under it that its kind asks for (lines of 8 mm),
+// and a page with room to spare gives its tasks at most twice as much.
+TEST(SheetLayout, EveryTaskHasItsRoomToWorkAndAtMostTwiceAsMuch) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    SCOPED_TRACE(laidOut.name);
+    const SheetLayout& layout = laidOut.layout;
+    const double working = laidOut.sheet.workingLines * 8 / 25.4 * layout.dotsPerInch;
+    EXPECT_NEAR(layout.workingRoom, working, 0.01);
+    for (const SheetPage& page : layout.pages) {
+      if (page.section != Section::Tasks) continue;
+      for (const PlacedTask& placed : page.tasks) {
+        const double room = placed.box.bottom() - placed.formulaAt.y() - placed.block.height;
+        EXPECT_GE(room, working - 0.01) << Where(page, placed);
+      }
+    }
+    // The rows of a page get the same room more than they need, up to the kind's room.
+    const std::vector<std::vector<Row>> pages = RowsOnPages(layout, Section::Tasks);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      for (const Row& row : pages[page]) {
+        const double more = row.box.height() - row.least;
+        EXPECT_GE(more, -0.01) << "Seite " << page + 1;
+        EXPECT_LE(more, working + 0.01) << "Seite " << page + 1;
+        const double first = pages[page].front().box.height() - pages[page].front().least;
+        EXPECT_NEAR(more, first, 0.01) << "Seite " << page + 1;
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 // The tasks are spread evenly over as few pages as they need (they were filled page by page:
@@ -238,16 +278,16 @@ TEST(SheetLayout, TasksAndKeysAreSpreadEvenlyOverThePages) {
   for (const LaidOutSheet& laidOut : ManySheets()) {
     const SheetLayout& layout = laidOut.layout;
     for (const Section section : {Section::Tasks, Section::Key}) {
-      const std::vector<std::vector<QRectF>> pages = RowsOnPages(layout, section);
+      const std::vector<std::vector<Row>> pages = RowsOnPages(layout, section);
       if (pages.empty()) continue;
       SCOPED_TRACE(laidOut.name + (section == Section::Key ? ", Lösungen" : ""));
-      // The rows in order, and the room between two rows of a page.
-      std::vector<QRectF> rows;
+      // The rows in order with the heights they need at least, and the room between two rows.
+      std::vector<double> rows;
       double gap = 0;
-      for (const std::vector<QRectF>& page : pages) {
+      for (const std::vector<Row>& page : pages) {
         for (std::size_t k = 0; k < page.size(); ++k) {
-          if (k > 0) gap = page[k].top() - page[k - 1].bottom();
-          rows.push_back(page[k]);
+          if (k > 0) gap = page[k].box.top() - page[k - 1].box.bottom();
+          rows.push_back(page[k].least);
         }
       }
       const double firstTop = PlaceHeader(laidOut.sheet, layout, section).bottom;
@@ -255,25 +295,25 @@ TEST(SheetLayout, TasksAndKeysAreSpreadEvenlyOverThePages) {
       std::size_t filled = 1;
       std::size_t onPage = 0;
       double y = firstTop;
-      for (const QRectF& row : rows) {
-        if (onPage > 0 && y + row.height() > layout.printable.bottom() + 0.01) {
+      for (const double height : rows) {
+        if (onPage > 0 && y + height > layout.printable.bottom() + 0.01) {
           ++filled;
           onPage = 0;
           y = layout.printable.top();
         }
-        y += row.height() + gap;
+        y += height + gap;
         ++onPage;
       }
       EXPECT_EQ(pages.size(), filled);
 
       std::vector<std::size_t> counts;
-      for (const std::vector<QRectF>& page : pages) counts.push_back(page.size());
+      for (const std::vector<Row>& page : pages) counts.push_back(page.size());
       const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
       if (*most - *fewest <= 1) continue;
       // The first page is full and too small for an even share of the rows.
       const auto fitsFirstPage = [&](std::size_t n) {
         double bottom = firstTop - gap;
-        for (std::size_t k = 0; k < n; ++k) bottom += gap + rows[k].height();
+        for (std::size_t k = 0; k < n; ++k) bottom += gap + rows[k];
         return bottom <= layout.printable.bottom() + 0.01;
       };
       EXPECT_FALSE(fitsFirstPage(counts[0] + 1)) << testing::PrintToString(counts);
