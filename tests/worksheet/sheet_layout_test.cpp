@@ -11,6 +11,7 @@
 
 #include "drawing/fractions.h"
 #include "drawing/markup.h"
+#include "line_edges.h"
 #include "worksheet/sheet_painting.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_kinds.h"
@@ -57,7 +58,13 @@ void ExpectSoundLayout(const Worksheet& sheet, const SheetLayout& layout) {
       EXPECT_GE(task.box.top(), top - 0.01);
       EXPECT_TRUE(area.contains(task.box)) << task.box.bottom() << " " << area.bottom();
       EXPECT_TRUE(task.box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(FormulaBox(task)));
-      EXPECT_LE(task.formulaRight, task.box.right() + 0.01);
+      // Every line of the formula, and the line to write on that ends it, between the box's
+      // edges.
+      const test::Edges box{task.box.left(), task.box.right() + 0.01};
+      for (const FormulaLine& line : task.block.lines) {
+        EXPECT_TRUE(test::LineWithin(task.formulaAt.x(), task.formulaAt.x() + line.width, box));
+      }
+      EXPECT_TRUE(test::LineWithin(task.formulaAt.x(), task.formulaRight, box));
       for (std::size_t k = i + 1; k < page.tasks.size(); ++k) {
         const PlacedTask& other = page.tasks[k];
         EXPECT_FALSE(task.box.intersects(other.box)) << "überdeckt " << Where(page, other);
@@ -170,8 +177,8 @@ TEST(SheetLayout, EverySolutionHasALineWideEnoughForHandwriting) {
           if (endsFormula) {
             EXPECT_GE(line.right - line.left, kSolutionBlankWidth - 0.01);
           }
-          EXPECT_GE(line.left, placed.box.left());
-          EXPECT_LE(line.right, placed.box.right() + 0.01);
+          EXPECT_TRUE(test::LineWithin(line.left, line.right,
+                                       {placed.box.left(), placed.box.right() + 0.01}));
         }
       }
     }
