@@ -23,9 +23,8 @@ constexpr double kRaisedDenominatorTop = 20;
 // Room left and right of a fraction: a centred text with an exponent reaches a little past
 // the bar.
 constexpr double kFractionMargin = 3;
-// The gap of a solution inside a formula: wider than its text, as handwriting is.
-constexpr double kGapStretch = 1.3;
-constexpr double kNarrowestGap = 60;
+// The line in a gap keeps this much room to the formula on either side.
+constexpr double kGapInset = 4;
 constexpr double kLineGap = 8;
 constexpr int kRulePen = 2;
 
@@ -157,9 +156,9 @@ std::vector<PlacedPart> PlaceParts(const Formula& formula, std::size_t first, st
         for (std::size_t k = i; k < formula.size() && formula[k].solution; ++k) {
           solutionWidth += PartExtent(formula[k], k == first).width;
         }
+        const double handwriting = HandwritingWidth(solutionWidth);
         p.drawn = inside ? Drawn::Gap : Drawn::Blank;
-        p.width =
-            inside ? std::max(solutionWidth * kGapStretch, kNarrowestGap) : kSolutionBlankWidth;
+        p.width = inside ? handwriting + 2 * kGapInset : std::max(handwriting, kSolutionBlankWidth);
         p.extent = TextExtent(p.width);
       }
     }
@@ -179,6 +178,31 @@ FormulaLine MeasureLine(const Formula& formula, std::size_t first, std::size_t e
   return line;
 }
 
+// Calls visit(placed part, its left x, its line's axis, whether it starts its line) for every
+// part of the laid-out formula with its first line's top-left corner at (left, top).
+template <typename Visit>
+void WalkParts(const Formula& formula, const FormulaBlock& block, Showing showing, double left,
+               double top, Visit visit) {
+  double lineTop = top;
+  for (const FormulaLine& line : block.lines) {
+    const double axis = lineTop + line.above;
+    double x = left;
+    for (const PlacedPart& p : PlaceParts(formula, line.first, line.end, showing)) {
+      visit(p, x, axis, p.index == line.first);
+      x += p.width;
+    }
+    lineTop = axis + line.below + kLineGap;
+  }
+}
+
+// The line to write a blank's or a gap's solution on, under the text of the line: a blank's
+// to the end of the column.
+AnswerLine LineOf(const PlacedPart& p, double x, double axis, double right) {
+  const double y = axis + TextHeight() / 2 - 1;
+  if (p.drawn == Drawn::Blank) return {p.index, x, right, y};
+  return {p.index, x + kGapInset, x + p.width - kGapInset, y};
+}
+
 // The parts before which the formula may break, and its end.
 std::vector<std::size_t> SegmentStarts(const Formula& formula) {
   std::vector<std::size_t> starts{0};
@@ -189,42 +213,62 @@ std::vector<std::size_t> SegmentStarts(const Formula& formula) {
   return starts;
 }
 
-}  // namespace
-
-FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width) {
-  FormulaBlock block;
-  const std::vector<std::size_t> starts = SegmentStarts(formula);
-  std::size_t lineStart = 0;
-  std::size_t lineEnd = starts[1];
-  std::size_t lastSegmentStart = 0;  // the start of the line's last segment
-  for (std::size_t s = 1; s + 1 < starts.size(); ++s) {
-    const std::size_t segmentEnd = starts[s + 1];
-    if (MeasureLine(formula, lineStart, segmentEnd, showing).width <= width) {
-      lastSegmentStart = lineEnd;
-      lineEnd = segmentEnd;
-      continue;
-    }
-    // ‹T(–6, –5) =› and ‹Rest:› go to the new line with their solution.
-    std::size_t breakAt = lineEnd;
-    if (formula[lineEnd].solution && lastSegmentStart > lineStart &&
-        !formula[lastSegmentStart].solution &&
-        MeasureLine(formula, lastSegmentStart, segmentEnd, showing).width <= width) {
-      breakAt = lastSegmentStart;
-    }
-    block.lines.push_back(MeasureLine(formula, lineStart, breakAt, showing));
-    lineStart = breakAt;
-    lastSegmentStart = lineEnd;
-    lineEnd = segmentEnd;
-  }
-  if (!formula.empty()) block.lines.push_back(MeasureLine(formula, lineStart, lineEnd, showing));
+// The block's width, height and whether it fits `width`, from its lines.
+FormulaBlock Completed(FormulaBlock block, double width) {
   for (const FormulaLine& line : block.lines) {
     block.width = std::max(block.width, line.width);
     block.height += line.above + line.below;
     block.fits = block.fits && line.width <= width;
   }
-  if (block.lines.size() > 1)
+  if (block.lines.size() > 1) {
     block.height += kLineGap * static_cast<double>(block.lines.size() - 1);
+  }
   return block;
+}
+
+}  // namespace
+
+double HandwritingWidth(double printedWidth) {
+  return printedWidth * kHandwritingStretch + kHandwritingMargin;
+}
+
+std::vector<std::size_t> BreakSegments(const Formula& formula) {
+  const std::vector<std::size_t> starts = SegmentStarts(formula);
+  std::vector<std::size_t> segments;
+  for (std::size_t segment = 1; segment + 1 < starts.size(); ++segment) {
+    const FormulaPart& first = formula[starts[segment]];
+    const FormulaPart& before = formula[starts[segment] - 1];
+    const bool afterLabel = segment >= 2 && first.solution && !before.solution;
+    if (!afterLabel) segments.push_back(segment);
+  }
+  return segments;
+}
+
+FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width,
+                           const std::vector<std::size_t>& breaks) {
+  const std::vector<std::size_t> starts = SegmentStarts(formula);
+  const std::vector<std::size_t> allowed = BreakSegments(formula);
+  FormulaBlock block;
+  std::size_t lineStart = 0;
+  for (const std::size_t segment : allowed) {
+    if (std::find(breaks.begin(), breaks.end(), segment) == breaks.end()) continue;
+    block.lines.push_back(MeasureLine(formula, lineStart, starts[segment], showing));
+    lineStart = starts[segment];
+  }
+  if (!formula.empty()) {
+    block.lines.push_back(MeasureLine(formula, lineStart, formula.size(), showing));
+  }
+  return Completed(std::move(block), width);
+}
+
+std::vector<std::size_t> LineStartSegments(const Formula& formula, const FormulaBlock& block) {
+  const std::vector<std::size_t> starts = SegmentStarts(formula);
+  std::vector<std::size_t> segments;
+  for (const FormulaLine& line : block.lines) {
+    const auto at = std::find(starts.begin(), starts.end(), line.first);
+    segments.push_back(static_cast<std::size_t>(at - starts.begin()));
+  }
+  return segments;
 }
 
 double FirstLineTextTop(const FormulaBlock& block, double top) {
@@ -240,53 +284,57 @@ void DrawFormula(QPainter& painter, const Formula& formula, const FormulaBlock& 
                  Showing showing, double left, double top, double right) {
   const ColourSet black = OneColour(Qt::black);
   const auto unit = [](double pixels) { return pixels / 10; };
-  double lineTop = top;
-  for (const FormulaLine& line : block.lines) {
-    const double axis = lineTop + line.above;
-    const double underline = axis + TextHeight() / 2 - 1;
-    double x = left;
-    for (const PlacedPart& p : PlaceParts(formula, line.first, line.end, showing)) {
-      const FormulaPart& part = formula[p.index];
-      const bool startsLine = p.index == line.first;
-      switch (p.drawn) {
-        case Drawn::Blank:
-          PageLine(painter, kRulePen, Qt::black, unit(x), -unit(underline), unit(right),
-                   -unit(underline), LineStyle::Solid);
-          break;
-        case Drawn::Gap:
-          PageLine(painter, kRulePen, Qt::black, unit(x + 4), -unit(underline),
-                   unit(x + p.width - 4), -unit(underline), LineStyle::Solid);
-          break;
-        case Drawn::Hidden: break;
-        case Drawn::Itself:
-        case Drawn::Underlined:
-          switch (part.kind) {
-            case PartKind::Markup:
-              DrawMarkupLeft(painter, unit(x), -unit(TextTop(axis)), ShownText(part, startsLine),
-                             kFormulaSize, kBold, black);
-              break;
-            case PartKind::Fraction:
-              DrawFraction(painter, unit(x + kFractionMargin), -unit(axis - kFractionAboveAxis),
-                           part.text, part.denominator, kFormulaSize, black);
-              break;
-            case PartKind::FractionPower:
-              DrawPowerOfFraction(painter, unit(x + kBracketReach + PowerHalfBar(part)),
-                                  -unit(axis - kFractionAboveAxis), part.text, part.denominator,
-                                  part.exponent, TextView(), TextView(), kFormulaSize, black,
-                                  false);
-              break;
-          }
-          if (p.drawn == Drawn::Underlined) {
-            const double rule = axis + p.extent.below - kRulePen;
-            PageLine(painter, kRulePen, Qt::black, unit(x), -unit(rule), unit(x + p.width),
-                     -unit(rule), LineStyle::Solid);
-          }
-          break;
-      }
-      x += p.width;
-    }
-    lineTop = axis + line.below + kLineGap;
-  }
+  const auto rule = [&painter, &unit](double from, double to, double y) {
+    PageLine(painter, kRulePen, Qt::black, unit(from), -unit(y), unit(to), -unit(y),
+             LineStyle::Solid);
+  };
+  WalkParts(formula, block, showing, left, top,
+            [&](const PlacedPart& p, double x, double axis, bool startsLine) {
+              const FormulaPart& part = formula[p.index];
+              switch (p.drawn) {
+                case Drawn::Blank:
+                case Drawn::Gap: {
+                  const AnswerLine line = LineOf(p, x, axis, right);
+                  rule(line.left, line.right, line.y);
+                  break;
+                }
+                case Drawn::Hidden: break;
+                case Drawn::Itself:
+                case Drawn::Underlined:
+                  switch (part.kind) {
+                    case PartKind::Markup:
+                      DrawMarkupLeft(painter, unit(x), -unit(TextTop(axis)),
+                                     ShownText(part, startsLine), kFormulaSize, kBold, black);
+                      break;
+                    case PartKind::Fraction:
+                      DrawFraction(painter, unit(x + kFractionMargin),
+                                   -unit(axis - kFractionAboveAxis), part.text, part.denominator,
+                                   kFormulaSize, black);
+                      break;
+                    case PartKind::FractionPower:
+                      DrawPowerOfFraction(painter, unit(x + kBracketReach + PowerHalfBar(part)),
+                                          -unit(axis - kFractionAboveAxis), part.text,
+                                          part.denominator, part.exponent, TextView(), TextView(),
+                                          kFormulaSize, black, false);
+                      break;
+                  }
+                  if (p.drawn == Drawn::Underlined)
+                    rule(x, x + p.width, axis + p.extent.below - kRulePen);
+                  break;
+              }
+            });
+}
+
+std::vector<AnswerLine> AnswerLines(const Formula& formula, const FormulaBlock& block, double left,
+                                    double top, double right) {
+  std::vector<AnswerLine> lines;
+  WalkParts(formula, block, Showing::Task, left, top,
+            [&](const PlacedPart& p, double x, double axis, bool /*startsLine*/) {
+              if (p.drawn == Drawn::Blank || p.drawn == Drawn::Gap) {
+                lines.push_back(LineOf(p, x, axis, right));
+              }
+            });
+  return lines;
 }
 
 }  // namespace kalkora::worksheet

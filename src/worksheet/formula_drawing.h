@@ -22,8 +22,14 @@ enum class Showing { Task, Key };
 // layout is made for.
 inline constexpr int kFormulaSize = 18;
 
-// The width a solution at the end of a formula keeps on the task sheet at least.
+// Room to write a solution by hand, which takes more room than print: the line a student
+// writes a solution on is at least 1.5 times as wide as the solution printed at the sheet's
+// size, and 30 pixels (two digits) wider still. A solution at the end of a formula gets a line
+// to the end of its column, at least this wide and at least kSolutionBlankWidth.
+inline constexpr double kHandwritingStretch = 1.5;
+inline constexpr double kHandwritingMargin = 30;
 inline constexpr double kSolutionBlankWidth = 170;
+double HandwritingWidth(double printedWidth);
 
 // One line of a laid-out formula: the parts it draws and how far they reach above and below
 // the line's axis (the height of a fraction bar, the middle of a line of text).
@@ -42,9 +48,21 @@ struct FormulaBlock {
   bool fits = true;   // every line fits the width it was laid out for
 };
 
-// Breaks the formula into lines of at most `width` pixels where it allows a break. A solution
-// does not start a line alone when the part before it (‹T(–2) =›, ‹Rest:›) can go with it.
-FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width);
+// A formula is broken into lines only before a part that allows it: the parts from one such
+// part (or the first) to the next are a segment, numbered from 0. The segments a line may start
+// with: every one but the first, except a solution right after a label such as ‹T(–2) =› or
+// ‹Rest:›, which keeps its label.
+std::vector<std::size_t> BreakSegments(const Formula& formula);
+
+// Lays the formula out with a new line before each of the segments `breaks` names (numbers the
+// formula has no segment for, or no break at, are passed over); `fits` says whether every line
+// is at most `width` pixels wide.
+FormulaBlock LayOutFormula(const Formula& formula, Showing showing, double width,
+                           const std::vector<std::size_t>& breaks);
+
+// The line structure of a laid-out formula: for each line, the number of the segment it starts
+// with (0 for the first line).
+std::vector<std::size_t> LineStartSegments(const Formula& formula, const FormulaBlock& block);
 
 // The top of a text of the formula size on the block's first line, the block's top at `top`
 // (a task's number stands there).
@@ -57,5 +75,16 @@ void SetWorksheetPage(int widthPixels, int heightPixels);
 // current page; the blank of a solution at the end of a line runs to `right`.
 void DrawFormula(QPainter& painter, const Formula& formula, const FormulaBlock& block,
                  Showing showing, double left, double top, double right);
+
+// The lines the task sheet gives the solutions of the formula, placed as DrawFormula draws
+// them: one for each solution, from the first part of the solution.
+struct AnswerLine {
+  std::size_t part = 0;  // the solution's first part
+  double left = 0;
+  double right = 0;
+  double y = 0;  // the middle of the drawn line
+};
+std::vector<AnswerLine> AnswerLines(const Formula& formula, const FormulaBlock& block, double left,
+                                    double top, double right);
 
 }  // namespace kalkora::worksheet

@@ -2,6 +2,7 @@
 // denominators, multiplying, dividing, dividing by a monomial and the written division.
 
 #include "topics/fractions/items/domain_values.h"
+#include "topics/fractions/items/finishing_steps.h"
 #include "topics/fractions/items/fraction_exercise.h"
 #include "topics/fractions/items/fraction_exercise_items.h"
 #include "topics/fractions/items/fraction_record.h"
@@ -24,17 +25,29 @@ TBruchM ExerciseItem(ExerciseKind kind, int level) {
 
 Text Spaced(char16_t op) { return Text(u" ") + op + u" "; }
 
+// A value of the domain as the task writes its terms: the solution's ‹5n› as ‹5·n›.
+Text WithTimesSigns(TextView value) {
+  Text written;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const bool numberThenLetter = i > 0 && value[i - 1] >= u'0' && value[i - 1] <= u'9' &&
+                                  value[i] >= u'a' && value[i] <= u'z';
+    if (numberThenLetter) written += u'·';
+    written += value[i];
+  }
+  return written;
+}
+
 // The excluded values ‹0,–1› as ‹0; –1›: a value with "/" stacked, its minus before the bar.
 std::vector<FormulaPart> DomainSolution(TextView values) {
   std::vector<FormulaPart> parts;
   for (const fractions::DomainValue& value : fractions::DomainValues(values)) {
     if (!parts.empty()) parts.push_back(Markup(u"; "));
     if (!value.isFraction()) {
-      parts.push_back(Markup(value.numerator));
+      parts.push_back(Markup(WithTimesSigns(value.numerator)));
       continue;
     }
     if (value.minus) parts.push_back(Markup(u"–"));
-    parts.push_back(Fraction(value.numerator, value.denominator));
+    parts.push_back(Fraction(WithTimesSigns(value.numerator), WithTimesSigns(value.denominator)));
   }
   return parts;
 }
@@ -56,18 +69,20 @@ Formula MonomialDivisionTask() {
   return formula;
 }
 
-// ‹(dividend) : (divisor) = quotient›, at Stufe 3 followed by ‹Rest: remainder›.
+// ‹(dividend) : (divisor) = quotient›, at Stufe 3 followed by ‹Rest: remainder›. The written
+// division keeps a coefficient 1 in its columns (‹1·c^2›); the sheet writes terms as usual.
 Formula LongDivisionTask(int level) {
   const TBruchM item =
       GeneratedItem(fractions::Bruch, [level](int i) { fractions::MakeDivisionItem(level, i); });
   const fractions::WrittenDivision division = fractions::DivisionSteps(item.TermDiv);
-  Formula formula{Markup(division.task)};
-  AppendSolution(formula, {Markup(division.wholeLine.substr(division.task.size()))});
+  Formula formula{Markup(fractions::WithoutUnitCoefficients(division.task))};
+  AppendSolution(formula, {Markup(fractions::WithoutUnitCoefficients(
+                              division.wholeLine.substr(division.task.size())))});
   if (level == 3) {
     FormulaPart rest = Markup(u"     Rest: ");
     rest.breakBefore = true;
     formula.push_back(rest);
-    AppendSolution(formula, {Markup(item.TermDiv.Rest)});
+    AppendSolution(formula, {Markup(fractions::WithoutUnitCoefficients(item.TermDiv.Rest))});
   }
   return formula;
 }

@@ -9,6 +9,8 @@
 #include "drawing/fonts.h"
 #include "drawing/markup.h"
 #include "frame/text_conversion.h"
+#include "worksheet/formula_lines.h"
+#include "worksheet/rows_on_pages.h"
 
 namespace kalkora::worksheet {
 namespace {
@@ -59,10 +61,15 @@ Showing ShowingOf(Section section) {
   return section == Section::Tasks ? Showing::Task : Showing::Key;
 }
 
+// The tasks of a section laid out alike in a column of this width.
+std::vector<FormulaBlock> Blocks(const Worksheet& sheet, Section section, double columnWidth) {
+  return LayOutFormulas(sheet.tasks, ShowingOf(section), columnWidth - NumberWidth());
+}
+
 // Whether every task fits a column of this width, in at most maxLines lines.
 bool AllFit(const Worksheet& sheet, Section section, double columnWidth, std::size_t maxLines) {
-  return std::all_of(sheet.tasks.begin(), sheet.tasks.end(), [&](const Formula& task) {
-    const FormulaBlock block = LayOutFormula(task, ShowingOf(section), columnWidth - NumberWidth());
+  const std::vector<FormulaBlock> blocks = Blocks(sheet, section, columnWidth);
+  return std::all_of(blocks.begin(), blocks.end(), [&](const FormulaBlock& block) {
     return block.fits && block.lines.size() <= maxLines;
   });
 }
@@ -100,50 +107,78 @@ TextLines Wrapped(const QString& text, const QFont& font, const QRectF& area) {
   return wrapped;
 }
 
+// A row of tasks side by side: the tasks of a row share the axis of their first lines.
+struct TaskRow {
+  std::size_t first = 0;  // index of its first task
+  std::vector<FormulaBlock> blocks;
+  double axis = 0;    // below the row's top
+  double height = 0;  // with the room to work under the formulas
+};
+
+std::vector<TaskRow> Rows(const std::vector<FormulaBlock>& blocks, int columns, double working) {
+  std::vector<TaskRow> rows;
+  const auto perRow = static_cast<std::size_t>(columns);
+  for (std::size_t first = 0; first < blocks.size(); first += perRow) {
+    const auto end = static_cast<std::ptrdiff_t>(std::min(blocks.size(), first + perRow));
+    TaskRow row{first, {blocks.begin() + static_cast<std::ptrdiff_t>(first), blocks.begin() + end}};
+    for (const FormulaBlock& block : row.blocks)
+      row.axis = std::max(row.axis, FirstLineAbove(block));
+    for (const FormulaBlock& block : row.blocks) {
+      row.height = std::max(row.height, row.axis - FirstLineAbove(block) + block.height + working);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 void PlaceSection(const Worksheet& sheet, SheetLayout& layout, Section section, int columns) {
-  const Showing showing = ShowingOf(section);
   const double columnWidth = ColumnWidth(layout, columns);
   const double working =
       section == Section::Tasks ? Mm(layout, kWorkingLineMm * sheet.workingLines) : 0;
   const double gap = Mm(layout, section == Section::Tasks ? kTaskGapMm : kKeyGapMm);
   const QRectF area = layout.printable;
+  const double headerBottom = PlaceHeader(sheet, layout, section).bottom;
 
-  std::vector<SheetPage> pages{SheetPage{section, 1, 1, true, {}}};
-  double y = PlaceHeader(sheet, layout, section).bottom;
-  const std::size_t count = sheet.tasks.size();
-  for (std::size_t first = 0; first < count; first += static_cast<std::size_t>(columns)) {
-    const std::size_t end = std::min(count, first + static_cast<std::size_t>(columns));
-    std::vector<FormulaBlock> blocks;
-    double axis = 0;  // the tasks of a row share the axis of their first lines
-    for (std::size_t i = first; i < end; ++i) {
-      blocks.push_back(LayOutFormula(sheet.tasks[i], showing, columnWidth - NumberWidth()));
-      axis = std::max(axis, FirstLineAbove(blocks.back()));
+  const std::vector<TaskRow> rows = Rows(Blocks(sheet, section, columnWidth), columns, working);
+  std::vector<double> heights;
+  for (const TaskRow& row : rows) heights.push_back(row.height);
+  const std::vector<std::size_t> rowsPerPage =
+      RowsPerPage(heights, {area.bottom() - headerBottom, area.height(), gap});
+
+  if (section == Section::Tasks) layout.workingRoom = working;
+  std::size_t next = 0;  // the next row to place
+  for (std::size_t page = 0; page < rowsPerPage.size(); ++page) {
+    SheetPage placedPage{
+        section, static_cast<int>(page) + 1, static_cast<int>(rowsPerPage.size()), page == 0, {}};
+    const double top = page == 0 ? headerBottom : area.top();
+    // What the page leaves free goes evenly to the room to work under its tasks (in whole
+    // pixels, so that the last row still ends inside), which grows to twice the kind's room at
+    // most.
+    const std::size_t onPage = rowsPerPage[page];
+    double used = -gap;
+    for (std::size_t k = 0; k < onPage; ++k) used += heights[next + k] + gap;
+    const double free = area.bottom() - top - used;
+    const double more =
+        onPage == 0 ? 0 : std::clamp(std::floor(free / static_cast<double>(onPage)), 0.0, working);
+    double y = top;
+    for (std::size_t k = 0; k < rowsPerPage[page]; ++k, ++next) {
+      TaskRow row = rows[next];
+      row.height += more;
+      for (std::size_t column = 0; column < row.blocks.size(); ++column) {
+        const FormulaBlock& block = row.blocks[column];
+        const double left =
+            area.left() + static_cast<double>(column) * (columnWidth + Mm(layout, kColumnGapMm));
+        PlacedTask placed;
+        placed.number = static_cast<int>(row.first + column) + 1;
+        placed.box = QRectF(left, y, columnWidth, row.height);
+        placed.formulaAt = QPointF(left + NumberWidth(), y + row.axis - FirstLineAbove(block));
+        placed.formulaRight = left + columnWidth;
+        placed.block = block;
+        placedPage.tasks.push_back(placed);
+      }
+      y += row.height + gap;
     }
-    double height = 0;
-    for (const FormulaBlock& block : blocks) {
-      height = std::max(height, axis - FirstLineAbove(block) + block.height + working);
-    }
-    if (y + height > area.bottom() && !pages.back().tasks.empty()) {
-      pages.push_back(SheetPage{section, static_cast<int>(pages.size()) + 1, 1, false, {}});
-      y = area.top();
-    }
-    for (std::size_t i = first; i < end; ++i) {
-      const double left =
-          area.left() + static_cast<double>(i - first) * (columnWidth + Mm(layout, kColumnGapMm));
-      PlacedTask placed;
-      placed.number = static_cast<int>(i) + 1;
-      placed.box = QRectF(left, y, columnWidth, height);
-      placed.formulaAt =
-          QPointF(left + NumberWidth(), y + axis - FirstLineAbove(blocks[i - first]));
-      placed.formulaRight = left + columnWidth;
-      placed.block = blocks[i - first];
-      pages.back().tasks.push_back(placed);
-    }
-    y += height + gap;
-  }
-  for (SheetPage& page : pages) {
-    page.pagesInSection = static_cast<int>(pages.size());
-    layout.pages.push_back(std::move(page));
+    layout.pages.push_back(std::move(placedPage));
   }
 }
 

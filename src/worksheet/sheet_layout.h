@@ -3,7 +3,9 @@
 // (title, lines for name, class and date, the instruction), the numbered tasks with room to
 // work under each, then on new pages the answer key with the same numbers, and a footer on
 // every page. Tasks stand in two columns where every task fits half the width, in one where
-// not; where even one column is too narrow, the formulas are drawn smaller.
+// not; where even one column is too narrow, the formulas are drawn smaller. The tasks are
+// spread evenly over the pages (rows_on_pages.h), and the room a page leaves free goes to the
+// room to work under its tasks.
 //
 // Sizes are pixels of the sheet's drawing surface: `dotsPerInch` of them to the inch, y
 // downwards from the top-left corner of the paper. Formulas keep their exercise size in these
@@ -45,6 +47,9 @@ struct SheetLayout {
   QRectF printable;  // inside the margins: header, tasks and key stand in it
   int taskColumns = 1;
   int keyColumns = 1;
+  // The room under each task to work in, at least (the kind's lines of handwriting); a page
+  // with room to spare gives its tasks up to twice as much.
+  double workingRoom = 0;
   std::vector<SheetPage> pages;
 };
 

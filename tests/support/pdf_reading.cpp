@@ -5,14 +5,25 @@
 
 namespace kalkora::test {
 
-std::optional<PdfInfo> ReadPdfInfo(const QString& path) {
-  QProcess pdfinfo;
-  pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-  if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitStatus() != QProcess::NormalExit ||
-      pdfinfo.exitCode() != 0) {
+namespace {
+
+// What the poppler tool writes on its standard output; nothing when it fails.
+std::optional<QString> Run(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
     return std::nullopt;
   }
-  const QString report = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+std::optional<PdfInfo> ReadPdfInfo(const QString& path) {
+  const std::optional<QString> output = Run(QStringLiteral("pdfinfo"), {path});
+  if (!output) return std::nullopt;
+  const QString& report = *output;
   const auto field = [&report](const QString& name) {
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(name),
@@ -25,6 +36,11 @@ std::optional<PdfInfo> ReadPdfInfo(const QString& path) {
   info.pageSize = field(QStringLiteral("Page size"));
   info.title = field(QStringLiteral("Title"));
   return info;
+}
+
+std::optional<QString> ReadPdfText(const QString& path) {
+  return Run(QStringLiteral("pdftotext"),
+             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
 }  // namespace kalkora::test

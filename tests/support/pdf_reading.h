@@ -1,5 +1,5 @@
 #pragma once
-// Reading a written PDF file back with the poppler tools (pdfinfo, from Debian's
+// Reading a written PDF file back with the poppler tools (pdfinfo and pdftotext, from Debian's
 // poppler-utils), as a program that opens it would.
 
 #include <QString>
@@ -15,5 +15,9 @@ struct PdfInfo {
 
 // What pdfinfo reports on the file; nothing when it cannot read it as a PDF.
 std::optional<PdfInfo> ReadPdfInfo(const QString& path);
+
+// The text of every page as pdftotext reads it (exponents as plain characters in the line);
+// nothing when it cannot read the file.
+std::optional<QString> ReadPdfText(const QString& path);
 
 }  // namespace kalkora::test

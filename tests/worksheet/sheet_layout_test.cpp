@@ -6,8 +6,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <set>
 #include <string>
 
+#include "drawing/fractions.h"
+#include "drawing/markup.h"
+#include "line_edges.h"
 #include "worksheet/sheet_painting.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_kinds.h"
@@ -54,7 +58,13 @@ void ExpectSoundLayout(const Worksheet& sheet, const SheetLayout& layout) {
       EXPECT_GE(task.box.top(), top - 0.01);
       EXPECT_TRUE(area.contains(task.box)) << task.box.bottom() << " " << area.bottom();
       EXPECT_TRUE(task.box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(FormulaBox(task)));
-      EXPECT_LE(task.formulaRight, task.box.right() + 0.01);
+      // Every line of the formula, and the line to write on that ends it, between the box's
+      // edges.
+      const test::Edges box{task.box.left(), task.box.right() + 0.01};
+      for (const FormulaLine& line : task.block.lines) {
+        EXPECT_TRUE(test::LineWithin(task.formulaAt.x(), task.formulaAt.x() + line.width, box));
+      }
+      EXPECT_TRUE(test::LineWithin(task.formulaAt.x(), task.formulaRight, box));
       for (std::size_t k = i + 1; k < page.tasks.size(); ++k) {
         const PlacedTask& other = page.tasks[k];
         EXPECT_FALSE(task.box.intersects(other.box)) << "überdeckt " << Where(page, other);
@@ -85,6 +95,240 @@ TEST(SheetLayout, FortyTasksOfEveryKindAndLevelStandApartOnTheirPages) {
       EXPECT_EQ(layout.pages.front().section, Section::Tasks);
       EXPECT_EQ(layout.pages.back().section, Section::Key);
     }
+  }
+}
+
+// Sheets of every kind and level from several seeds, with different numbers of tasks, laid out
+// once for the tests that look at many sheets.
+struct LaidOutSheet {
+  std::string name;  // kind, level, seed and count, for a failure's message
+  Worksheet sheet;
+  SheetLayout layout;
+};
+
+const std::vector<LaidOutSheet>& ManySheets() {
+  static const std::vector<LaidOutSheet> sheets = [] {
+    std::vector<LaidOutSheet> made;
+    for (const WorksheetKind& kind : WorksheetKinds()) {
+      for (int level = 1; level <= kind.levels; ++level) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+          WorksheetRequest request;
+          request.kind = &kind;
+          request.level = level;
+          request.count =
+              kFewestTasks + static_cast<int>(seed * 11 + static_cast<unsigned>(level)) %
+                                 (kMostTasks - kFewestTasks + 1);
+          request.seed = seed * 1000 + static_cast<std::uint32_t>(level);
+          Worksheet sheet = MakeWorksheet(request);
+          SheetLayout layout = LayOutWorksheet(sheet);
+          made.push_back({std::string(kind.id) + " Stufe " + std::to_string(level) + " seed " +
+                              std::to_string(request.seed) + ", " + std::to_string(request.count) +
+                              " Aufgaben",
+                          std::move(sheet), std::move(layout)});
+        }
+      }
+    }
+    return made;
+  }();
+  return sheets;
+}
+
+// The width the solution starting at part `first` takes when printed: its texts at the
+// formula size, its fractions as wide as their bars.
+double PrintedWidth(const Formula& task, std::size_t first) {
+  double width = 0;
+  for (std::size_t k = first; k < task.size() && task[k].solution; ++k) {
+    const FormulaPart& part = task[k];
+    width += part.kind == PartKind::Markup
+                 ? MarkupWidth(part.text, kFormulaSize, true)
+                 : FractionWidth(part.text, part.denominator, kFormulaSize) * 10;
+  }
+  return width;
+}
+
+// Every solution of every task has a line to write on, inside its task's box, that leaves
+// room for handwriting: 1.5 times the printed solution and 30 pixels more (a line at the end
+// of a formula also at least kSolutionBlankWidth). Short lines were a reviewer's complaint on
+// the written division and the completion gaps.
+TEST(SheetLayout, EverySolutionHasALineWideEnoughForHandwriting) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    SCOPED_TRACE(laidOut.name);
+    for (const SheetPage& page : laidOut.layout.pages) {
+      if (page.section != Section::Tasks) continue;
+      for (const PlacedTask& placed : page.tasks) {
+        SCOPED_TRACE(Where(page, placed));
+        const Formula& task = laidOut.sheet.tasks[static_cast<std::size_t>(placed.number - 1)];
+        const std::vector<AnswerLine> lines = AnswerLines(
+            task, placed.block, placed.formulaAt.x(), placed.formulaAt.y(), placed.formulaRight);
+        std::vector<std::size_t> solutionStarts;
+        for (std::size_t k = 0; k < task.size(); ++k) {
+          if (task[k].solution && (k == 0 || !task[k - 1].solution)) solutionStarts.push_back(k);
+        }
+        ASSERT_EQ(lines.size(), solutionStarts.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const AnswerLine& line = lines[i];
+          EXPECT_EQ(line.part, solutionStarts[i]);
+          const double atLeast =
+              kHandwritingStretch * PrintedWidth(task, line.part) + kHandwritingMargin;
+          EXPECT_GE(line.right - line.left, atLeast - 0.01) << "Lösung " << i + 1;
+          const bool endsFormula =
+              std::none_of(task.begin() + static_cast<std::ptrdiff_t>(line.part), task.end(),
+                           [](const FormulaPart& part) { return !part.solution; });
+          if (endsFormula) {
+            EXPECT_GE(line.right - line.left, kSolutionBlankWidth - 0.01);
+          }
+          EXPECT_TRUE(test::LineWithin(line.left, line.right,
+                                       {placed.box.left(), placed.box.right() + 0.01}));
+        }
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// How a laid-out task is broken into lines: for each line, the number of places where the task
+// may break (parts marked breakBefore) up to its first part.
+std::vector<long> LineStructure(const Formula& task, const FormulaBlock& block) {
+  std::vector<long> structure;
+  for (const FormulaLine& line : block.lines) {
+    structure.push_back(std::count_if(task.begin() + 1,
+                                      task.begin() + static_cast<std::ptrdiff_t>(line.first) + 1,
+                                      [](const FormulaPart& part) { return part.breakBefore; }));
+  }
+  return structure;
+}
+
+// The tasks of a sheet break into lines at the same places, and so do their keys: ‹Rest:›, a
+// long key's solution or ‹T(–2) =› starts a line in every task of the sheet or in none (they
+// wrapped for some tasks and not for others).
+TEST(SheetLayout, TheTasksOfASheetAndTheirKeysBreakAlike) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    SCOPED_TRACE(laidOut.name);
+    for (const Section section : {Section::Tasks, Section::Key}) {
+      std::optional<std::vector<long>> first;
+      for (const SheetPage& page : laidOut.layout.pages) {
+        if (page.section != section) continue;
+        for (const PlacedTask& placed : page.tasks) {
+          const Formula& task = laidOut.sheet.tasks[static_cast<std::size_t>(placed.number - 1)];
+          const std::vector<long> structure = LineStructure(task, placed.block);
+          if (!first) first = structure;
+          EXPECT_EQ(structure, *first) << Where(page, placed);
+        }
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// A row of tasks (a row holds a task in each column): its box and the height it needs at
+// least, its formulas and the least room to work under them.
+struct Row {
+  QRectF box;
+  double least = 0;
+};
+
+// The rows of tasks on the pages of a section, from top to bottom.
+std::vector<std::vector<Row>> RowsOnPages(const SheetLayout& layout, Section section) {
+  const double working = section == Section::Tasks ? layout.workingRoom : 0;
+  std::vector<std::vector<Row>> pages;
+  for (const SheetPage& page : layout.pages) {
+    if (page.section != section) continue;
+    pages.emplace_back();
+    for (const PlacedTask& placed : page.tasks) {
+      if (pages.back().empty() || placed.box.top() > pages.back().back().box.top()) {
+        pages.back().push_back({placed.box, 0});
+      }
+      Row& row = pages.back().back();
+      row.least = std::max(row.least,
+                           placed.formulaAt.y() + placed.block.height + working - placed.box.top());
+    }
+  }
+  return pages;
+}
+
+// Every task has at least the room to work under it that its kind asks for (lines of 8 mm),
+// and a page with room to spare gives its tasks at most twice as much.
+TEST(SheetLayout, EveryTaskHasItsRoomToWorkAndAtMostTwiceAsMuch) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    SCOPED_TRACE(laidOut.name);
+    const SheetLayout& layout = laidOut.layout;
+    const double working = laidOut.sheet.workingLines * 8 / 25.4 * layout.dotsPerInch;
+    EXPECT_NEAR(layout.workingRoom, working, 0.01);
+    for (const SheetPage& page : layout.pages) {
+      if (page.section != Section::Tasks) continue;
+      for (const PlacedTask& placed : page.tasks) {
+        const double room = placed.box.bottom() - placed.formulaAt.y() - placed.block.height;
+        EXPECT_GE(room, working - 0.01) << Where(page, placed);
+      }
+    }
+    // The rows of a page get the same room more than they need, up to the kind's room.
+    const std::vector<std::vector<Row>> pages = RowsOnPages(layout, Section::Tasks);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      for (const Row& row : pages[page]) {
+        const double more = row.box.height() - row.least;
+        EXPECT_GE(more, -0.01) << "Seite " << page + 1;
+        EXPECT_LE(more, working + 0.01) << "Seite " << page + 1;
+        const double first = pages[page].front().box.height() - pages[page].front().least;
+        EXPECT_NEAR(more, first, 0.01) << "Seite " << page + 1;
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// The tasks are spread evenly over as few pages as they need (they were filled page by page:
+// 16 tasks on the first page and 4 on the second). The pages are as many as filling them one
+// after another takes; the numbers of rows on them (a row holds a task in each column) differ
+// by at most one, or, where the first page below the header has no room for an even share,
+// that page is full and the numbers on the others differ by at most one.
+TEST(SheetLayout, TasksAndKeysAreSpreadEvenlyOverThePages) {
+  for (const LaidOutSheet& laidOut : ManySheets()) {
+    const SheetLayout& layout = laidOut.layout;
+    for (const Section section : {Section::Tasks, Section::Key}) {
+      const std::vector<std::vector<Row>> pages = RowsOnPages(layout, section);
+      if (pages.empty()) continue;
+      SCOPED_TRACE(laidOut.name + (section == Section::Key ? ", Lösungen" : ""));
+      // The rows in order with the heights they need at least, and the room between two rows.
+      std::vector<double> rows;
+      double gap = 0;
+      for (const std::vector<Row>& page : pages) {
+        for (std::size_t k = 0; k < page.size(); ++k) {
+          if (k > 0) gap = page[k].box.top() - page[k - 1].box.bottom();
+          rows.push_back(page[k].least);
+        }
+      }
+      const double firstTop = PlaceHeader(laidOut.sheet, layout, section).bottom;
+      // Filled one after another.
+      std::size_t filled = 1;
+      std::size_t onPage = 0;
+      double y = firstTop;
+      for (const double height : rows) {
+        if (onPage > 0 && y + height > layout.printable.bottom() + 0.01) {
+          ++filled;
+          onPage = 0;
+          y = layout.printable.top();
+        }
+        y += height + gap;
+        ++onPage;
+      }
+      EXPECT_EQ(pages.size(), filled);
+
+      std::vector<std::size_t> counts;
+      for (const std::vector<Row>& page : pages) counts.push_back(page.size());
+      const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
+      if (*most - *fewest <= 1) continue;
+      // The first page is full and too small for an even share of the rows.
+      const auto fitsFirstPage = [&](std::size_t n) {
+        double bottom = firstTop - gap;
+        for (std::size_t k = 0; k < n; ++k) bottom += gap + rows[k];
+        return bottom <= layout.printable.bottom() + 0.01;
+      };
+      EXPECT_FALSE(fitsFirstPage(counts[0] + 1)) << testing::PrintToString(counts);
+      EXPECT_FALSE(fitsFirstPage(rows.size() / pages.size())) << testing::PrintToString(counts);
+      const auto [fewestLater, mostLater] = std::minmax_element(counts.begin() + 1, counts.end());
+      EXPECT_LE(*mostLater - *fewestLater, 1u) << testing::PrintToString(counts);
+    }
+    if (testing::Test::HasFailure()) return;
   }
 }
 
@@ -199,6 +443,39 @@ TEST(SheetPainting, EveryKindDrawsOnlyInsideTheBoxesItWasGiven) {
           InkOutside(image, InkAreas(sheet, layout, layout.pages[index]));
       EXPECT_FALSE(outside.has_value())
           << "Seite " << index + 1 << ": Tinte bei " << outside->x() << ", " << outside->y();
+    }
+  }
+}
+
+// The first column of [from, to) in which no row of `rows` is dark, or `to`.
+int FirstLightColumn(const QImage& image, int from, int to, std::initializer_list<int> rows) {
+  for (int x = from; x < to; ++x) {
+    const bool dark = std::any_of(rows.begin(), rows.end(),
+                                  [&](int y) { return qGray(image.pixel(x, y)) < 128; });
+    if (!dark) return x;
+  }
+  return to;
+}
+
+// On the first task page of every kind, each solution's line is drawn along the whole width
+// the layout gives it.
+TEST(SheetPainting, DrawsEveryAnswerLineAcrossItsWidth) {
+  for (const WorksheetKind& kind : WorksheetKinds()) {
+    const int level = kind.levels;
+    SCOPED_TRACE(std::string(kind.id) + " Stufe " + std::to_string(level));
+    const Worksheet sheet = Sheet(kind.id, level, 12);
+    const SheetLayout layout = LayOutWorksheet(sheet);
+    const QImage image = Painted(sheet, layout, 0);
+    for (const PlacedTask& placed : layout.pages.front().tasks) {
+      const Formula& task = sheet.tasks[static_cast<std::size_t>(placed.number - 1)];
+      for (const AnswerLine& line : AnswerLines(task, placed.block, placed.formulaAt.x(),
+                                                placed.formulaAt.y(), placed.formulaRight)) {
+        const int y = static_cast<int>(std::lround(line.y));
+        const int from = static_cast<int>(std::ceil(line.left)) + 1;
+        const int to = static_cast<int>(std::floor(line.right)) - 1;
+        EXPECT_EQ(FirstLightColumn(image, from, to, {y - 1, y, y + 1}), to)
+            << "Aufgabe " << placed.number << ": line from " << from << " to " << to;
+      }
     }
   }
 }

@@ -171,6 +171,19 @@ void CheckUnlike(int level, const std::vector<TypedSolution>& solutions) {
       << Utf8FromText(solutions[0].whole);
 }
 
+// A typed term without its coefficients 1: ‹1o^2–4o› as ‹o^2–4o›, ‹11o› and ‹x^1^1o› kept.
+Text WithoutOnes(TextView typed) {
+  Text text;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const bool one =
+        typed[i] == u'1' && i + 1 < typed.size() && typed[i + 1] >= u'a' && typed[i + 1] <= u'z';
+    const bool endsLonger =
+        i > 0 && ((typed[i - 1] >= u'0' && typed[i - 1] <= u'9') || typed[i - 1] == u'^');
+    if (!one || endsLonger) text += typed[i];
+  }
+  return text;
+}
+
 void CheckDivideByTerms(int level, const std::vector<TypedSolution>& solutions) {
   if (level == 1) {
     FractionCheck(fractions::ExerciseKind::DivideByMonomial)(level, solutions);
@@ -179,7 +192,8 @@ void CheckDivideByTerms(int level, const std::vector<TypedSolution>& solutions) 
   const TBruchM item =
       Made(fractions::Bruch, [level](int i) { fractions::MakeDivisionItem(level, i); });
   // The quotient is the quotient terms the written division asks for; at Stufe 3 the
-  // remainder is its final difference.
+  // remainder is its final difference. The division types a coefficient 1 in its columns
+  // (‹1o^2›); the sheet writes the terms as usual.
   Text quotient;
   Text remainder;
   for (const fractions::DivisionStep& step : fractions::DivisionSteps(item.TermDiv).steps) {
@@ -187,8 +201,10 @@ void CheckDivideByTerms(int level, const std::vector<TypedSolution>& solutions) 
     if (step.kind == fractions::DivisionAnswer::FinalDifference) remainder = step.answer;
   }
   ASSERT_EQ(solutions.size(), level == 3 ? 2u : 1u);
-  EXPECT_EQ(solutions[0].whole, quotient);
-  if (level == 3) { EXPECT_EQ(solutions[1].whole, remainder); }
+  EXPECT_EQ(solutions[0].whole, WithoutOnes(quotient));
+  if (level == 3) {
+    EXPECT_EQ(solutions[1].whole, WithoutOnes(remainder));
+  }
 }
 
 struct KindCheck {

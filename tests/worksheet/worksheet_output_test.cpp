@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "pdf_reading.h"
@@ -18,6 +19,7 @@ namespace kalkora::worksheet {
 namespace {
 
 using test::ReadPdfInfo;
+using test::ReadPdfText;
 
 Worksheet Sheet(std::string_view id, int level, int count, bool withKey) {
   WorksheetRequest request;
@@ -63,6 +65,34 @@ TEST(WorksheetPdf, OpensWithThePagesOfItsLayout) {
   EXPECT_EQ(ReadPdfInfo(folder.filePath("potenzen-multiplizieren-5.pdf"))->pages, 2);
   EXPECT_EQ(ReadPdfInfo(folder.filePath("potenzen-multiplizieren-5-ohne.pdf"))->pages, 1);
   EXPECT_EQ(Entries(folder.path()).size(), 5);  // no temporary file stays behind
+}
+
+// Every kind and level printed with its key: the text of the pages, as a program reads it
+// from the file, shows no "^" (exponents are raised, never written with a caret) and no
+// coefficient 1 (‹1·c²›, where the "1" ends no longer number).
+TEST(WorksheetPdf, PrintsTermsWithoutCaretsOrCoefficientOne) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QRegularExpression unitCoefficient(QStringLiteral("(^|[^0-9])1·"));
+  std::uint32_t seed = 100;
+  for (const WorksheetKind& kind : WorksheetKinds()) {
+    for (int level = 1; level <= kind.levels; ++level) {
+      SCOPED_TRACE(std::string(kind.id) + " Stufe " + std::to_string(level));
+      WorksheetRequest request;
+      request.kind = &kind;
+      request.level = level;
+      request.count = 12;
+      request.seed = ++seed;
+      const QString path = folder.filePath(QStringLiteral("blatt.pdf"));
+      ASSERT_EQ(WriteWorksheetPdf(MakeWorksheet(request), path), QString());
+      const std::optional<QString> text = ReadPdfText(path);
+      ASSERT_TRUE(text.has_value()) << "pdftotext (poppler-utils) cannot read the file";
+      EXPECT_TRUE(text->contains(QStringLiteral("Lösungen")));
+      EXPECT_FALSE(text->contains(u'^')) << text->toStdString();
+      const QRegularExpressionMatch one = unitCoefficient.match(*text);
+      EXPECT_FALSE(one.hasMatch()) << "at " << one.capturedStart() << ": " << text->toStdString();
+    }
+  }
 }
 
 TEST(WorksheetPdf, ReplacesAnOlderFileWholly) {

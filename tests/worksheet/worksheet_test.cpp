@@ -29,6 +29,47 @@ Worksheet Sheet(const WorksheetKind& kind, int level, std::uint32_t seed, int co
 
 bool HasColourMarker(TextView text) { return text.find_first_of(u"#_~$§") != TextView::npos; }
 
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsLetter(char16_t c) { return c >= u'a' && c <= u'z'; }
+
+// The first coefficient 1 the text writes (a "1·" that does not end a longer number or an
+// exponent such as ‹x^1^1·y›), or npos.
+std::size_t UnitCoefficientAt(TextView text) {
+  for (std::size_t at = text.find(u"1·"); at != TextView::npos; at = text.find(u"1·", at + 1)) {
+    if (at == 0 || !(IsDigit(text[at - 1]) || text[at - 1] == u'^')) return at;
+  }
+  return TextView::npos;
+}
+
+// The first number written right before a letter without "·" (‹5n›), or npos; an exponent
+// (‹x^2y›, never written so) does not count.
+std::size_t NumberTimesLetterAt(TextView text) {
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    const bool exponent = at >= 2 && text[at - 2] == u'^';
+    if (IsDigit(text[at - 1]) && IsLetter(text[at]) && !exponent) return at - 1;
+  }
+  return TextView::npos;
+}
+
+// Success when every text the sheet's formulas print (markup, numerators, denominators,
+// exponents) is written as terms are written: no coefficient 1 and no number before a letter
+// without "·".
+testing::AssertionResult WrittenAsTerms(const Worksheet& sheet) {
+  for (const Formula& task : sheet.tasks) {
+    for (const FormulaPart& part : task) {
+      for (const Text* text : {&part.text, &part.denominator, &part.exponent}) {
+        if (UnitCoefficientAt(*text) != TextView::npos) {
+          return testing::AssertionFailure() << "coefficient 1 in " << Utf8FromText(*text);
+        }
+        if (NumberTimesLetterAt(*text) != TextView::npos) {
+          return testing::AssertionFailure() << "no \"·\" in " << Utf8FromText(*text);
+        }
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST(WorksheetKinds, AreNamedForTheCommandLineAndFoundByName) {
   std::set<std::string> ids;
   for (const WorksheetKind& kind : WorksheetKinds()) {
@@ -78,6 +119,21 @@ TEST(Worksheet, EveryKindAndLevelMakesFortyDifferentTasks) {
         }
       }
       EXPECT_EQ(texts.size(), sheet.tasks.size());
+    }
+  }
+}
+
+// Over many sheets of every kind and level, tasks and solutions are written as terms are
+// written: no coefficient 1 (‹1·c^2›), and a number before a letter always with "·" (the
+// domain's ‹–5n/9› beside a task that writes ‹5·n›).
+TEST(Worksheet, WritesNoCoefficientOneAndEveryProductWithItsDot) {
+  for (const WorksheetKind& kind : WorksheetKinds()) {
+    for (int level = 1; level <= kind.levels; ++level) {
+      for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        const testing::AssertionResult written = WrittenAsTerms(Sheet(kind, level, seed));
+        EXPECT_TRUE(written) << kind.id << " Stufe " << level << " seed " << seed;
+        if (!written) break;
+      }
     }
   }
 }

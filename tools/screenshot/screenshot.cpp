@@ -1,17 +1,16 @@
-// kalkora-screenshot [--fail-on-blank] [--may-be-blank WINDOW]... FOLDER [NAME-FILTER]
+// kalkora-screenshot [--seed N] [--fail-on-blank] [--may-be-blank WINDOW]... FOLDER [NAME-FILTER]
 // Renders the main window and the windows opened from its menu into PNG files, offscreen,
 // with a fixed random seed so that the pictures can be compared from run to run: the scenes of
 // shots.cpp, and every other command of the menu, found by walking it. A dialog a command shows
 // is pictured like a window; one that runs an event loop of its own is pictured from inside it
-// and then closed.
-// --fail-on-blank: exits with 1 when a picture is blank (almost all of it one colour), except
-// pictures of the windows named by --may-be-blank (object names, "frmBruchM").
+// and then closed. --help describes the options.
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 
 #include "app/application.h"
@@ -27,24 +26,54 @@
 
 namespace {
 
+constexpr char kUsage[] =
+    "usage: kalkora-screenshot [--seed N] [--fail-on-blank] [--may-be-blank WINDOW]... FOLDER "
+    "[NAME-FILTER]\n";
+
+constexpr char kHelp[] =
+    "\nRenders the main window, every window and dialog its menu opens and the scenes of the\n"
+    "tool into PNG files in FOLDER, offscreen; with NAME-FILTER only the pictures whose names\n"
+    "contain it.\n"
+    "\n"
+    "  --seed N               draw the items of every scene from the random seed N\n"
+    "                         (0 ... 4294967295, default %u): the same seed gives the same\n"
+    "                         pictures, another seed other items in every scene and another\n"
+    "                         worksheet (its \"Startwert\")\n"
+    "  --fail-on-blank        end with status 1 when a picture of a window is blank (one colour\n"
+    "                         on almost all of it)\n"
+    "  --may-be-blank WINDOW  let the window of this object name (frmBruchM) be blank\n"
+    "  --help                 show this help\n";
+
 struct Options {
   QDir folder;
   QString filter;
+  std::uint32_t seed = kalkora::screenshot::kDefaultScreenshotSeed;
   bool failOnBlank = false;
   QStringList mayBeBlank;
+  bool help = false;
 };
 
 bool ReadOptions(const QStringList& arguments, Options& options) {
   QStringList positional;
   for (int i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == QLatin1String("--fail-on-blank")) {
+    const QString& argument = arguments[i];
+    const bool valueFollows = i + 1 < arguments.size();
+    if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+      options.help = true;
+      return true;
+    }
+    if (argument == QLatin1String("--fail-on-blank")) {
       options.failOnBlank = true;
-    } else if (arguments[i] == QLatin1String("--may-be-blank") && i + 1 < arguments.size()) {
+    } else if (argument == QLatin1String("--may-be-blank") && valueFollows) {
       options.mayBeBlank << arguments[++i];
-    } else if (arguments[i].startsWith(QLatin1String("--"))) {
+    } else if (argument == QLatin1String("--seed") && valueFollows) {
+      bool number = false;
+      options.seed = arguments[++i].toUInt(&number);
+      if (!number) return false;
+    } else if (argument.startsWith(QLatin1String("--"))) {
       return false;
     } else {
-      positional << arguments[i];
+      positional << argument;
     }
   }
   if (positional.isEmpty() || positional.size() > 2) return false;
@@ -138,10 +167,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   Options options;
   if (!ReadOptions(QApplication::arguments(), options)) {
-    std::fprintf(stderr,
-                 "usage: kalkora-screenshot [--fail-on-blank] [--may-be-blank WINDOW]... "
-                 "FOLDER [NAME-FILTER]\n");
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
+  }
+  if (options.help) {
+    std::printf("%s", kUsage);
+    std::printf(kHelp, static_cast<unsigned>(kalkora::screenshot::kDefaultScreenshotSeed));
+    return 0;
   }
   if (!QDir().mkpath(options.folder.path())) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(options.folder.path()));
@@ -149,11 +181,12 @@ int main(int argc, char* argv[]) {
   }
 
   kalkora::PrepareApplication(app);
-  kalkora::SetRandomSeed(kalkora::screenshot::kScreenshotSeed);
+  std::printf("seed %u\n", static_cast<unsigned>(options.seed));
+  kalkora::SetRandomSeed(options.seed);
   kalkora::TfrmKalkora& main = kalkora::StartKalkora();
   kalkora::screenshot::Settle();
 
-  std::vector<kalkora::screenshot::Shot> shots = kalkora::screenshot::AllShots();
+  std::vector<kalkora::screenshot::Shot> shots = kalkora::screenshot::AllShots(options.seed);
   for (kalkora::screenshot::Shot& shot :
        kalkora::screenshot::MenuCommandShots(*main.mainMenu(), shots)) {
     shots.push_back(std::move(shot));

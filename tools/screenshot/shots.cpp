@@ -13,7 +13,7 @@
 
 namespace kalkora::screenshot {
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> AllShots(std::uint32_t seed) {
   std::vector<Shot> shots{
       {"main", "", {}},
       {"begriffe-terme", "menBegriffeT", {}},
@@ -90,9 +90,9 @@ std::vector<Shot> AllShots() {
   for (Shot& shot : DivideRaiseShots()) shots.push_back(std::move(shot));
   for (Shot& shot : FractionExerciseShots()) shots.push_back(std::move(shot));
   for (Shot& shot : DivisionShots()) shots.push_back(std::move(shot));
-  for (Shot& shot : UnlikeShots()) shots.push_back(std::move(shot));
+  for (Shot& shot : UnlikeShots(seed)) shots.push_back(std::move(shot));
   for (Shot& shot : PolynomialExampleShots()) shots.push_back(std::move(shot));
-  for (Shot& shot : WorksheetShots()) shots.push_back(std::move(shot));
+  for (Shot& shot : WorksheetShots(seed)) shots.push_back(std::move(shot));
   for (Shot& shot : FractionExampleShots()) shots.push_back(std::move(shot));
   return shots;
 }

@@ -11,8 +11,9 @@
 
 namespace kalkora::screenshot {
 
-// The random seed of every picture, so that they can be compared from run to run.
-inline constexpr std::uint32_t kScreenshotSeed = 2026;
+// The random seed of every picture unless --seed names another, so that the pictures can be
+// compared from run to run.
+inline constexpr std::uint32_t kDefaultScreenshotSeed = 2026;
 
 struct Shot {
   QString file;      // without folder and ".png"
@@ -26,6 +27,8 @@ struct Shot {
   std::function<QImage(QWidget& window)> render = {};
 };
 
-std::vector<Shot> AllShots();
+// The scenes, drawn from `seed`: the program's random source is seeded with it, and the scenes
+// that seed something themselves (a worksheet's "Startwert", a search for an item) start from it.
+std::vector<Shot> AllShots(std::uint32_t seed);
 
 }  // namespace kalkora::screenshot

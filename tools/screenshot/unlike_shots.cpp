@@ -64,30 +64,36 @@ void Work(TfrmBruchU2& window, int level, Way way) {
   }
 }
 
-// A new item until it is of the variant (0: any) and, when asked, its result cancels; then
-// the stages worked in the given ways.
-std::function<void(QWidget&)> Stages(int level, std::vector<Way> ways, int variant = 0,
-                                     bool cancels = false) {
-  return [=](QWidget& shown) {
-    auto& window = static_cast<TfrmBruchU2&>(shown);
-    QApplication::setActiveWindow(&window);
-    // Every activation starts from the fixed seed: other seeds give other items.
-    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
-      const TBruchM& item = Bruch[1];
-      if ((variant == 0 || item.Variante == variant) && (!cancels || item.Kenn[1])) break;
-      SetRandomSeed(kScreenshotSeed + seed);
-      window.FormActivate();
-    }
-    SetRandomSeed(kScreenshotSeed);
-    Settle();
-    for (Way way : ways) Work(window, level, way);
-    Settle();
-  };
-}
+// The scenes of one level, drawn from the screenshots' seed.
+struct LevelScenes {
+  std::uint32_t seed = kDefaultScreenshotSeed;
+  int level = 1;
+
+  // A new item until it is of the variant (0: any) and, when asked, its result cancels; then
+  // the stages worked in the given ways.
+  std::function<void(QWidget&)> stages(std::vector<Way> ways, int variant = 0,
+                                       bool cancels = false) const {
+    return [=, seed = seed, level = level](QWidget& shown) {
+      auto& window = static_cast<TfrmBruchU2&>(shown);
+      QApplication::setActiveWindow(&window);
+      // Every activation starts from the fixed seed: other seeds give other items.
+      for (std::uint32_t next = 1; next <= 500; ++next) {
+        const TBruchM& item = Bruch[1];
+        if ((variant == 0 || item.Variante == variant) && (!cancels || item.Kenn[1])) break;
+        SetRandomSeed(seed + next);
+        window.FormActivate();
+      }
+      SetRandomSeed(seed);
+      Settle();
+      for (Way way : ways) Work(window, level, way);
+      Settle();
+    };
+  }
+};
 
 }  // namespace
 
-std::vector<Shot> UnlikeShots() {
+std::vector<Shot> UnlikeShots(std::uint32_t seed) {
   std::vector<Shot> shots;
   constexpr int kVariants[] = {0, 4, 3, 3};
   const std::vector<Way> all(5, Way::Right);
@@ -95,26 +101,27 @@ std::vector<Shot> UnlikeShots() {
   for (int level = 1; level <= 3; ++level) {
     const QString menu = QStringLiteral("menAddSubUU%1").arg(level);
     const QString name = QStringLiteral("bruch-ungleichnamig-stufe%1").arg(level);
+    const LevelScenes scenes{seed, level};
     shots.push_back({name + "-1-offen", menu, {}});
-    shots.push_back({name + "-2-nach-richtig", menu, Stages(level, {Way::Right})});
-    shots.push_back({name + "-3-nach-falsch", menu, Stages(level, {Way::Right, Way::WrongTwice})});
+    shots.push_back({name + "-2-nach-richtig", menu, scenes.stages({Way::Right})});
+    shots.push_back({name + "-3-nach-falsch", menu, scenes.stages({Way::Right, Way::WrongTwice})});
     shots.push_back({name + "-4-nach-zweitem-versuch", menu,
-                     Stages(level, {Way::Right, Way::WrongTwice, Way::RightSecond})});
+                     scenes.stages({Way::Right, Way::WrongTwice, Way::RightSecond})});
     shots.push_back({name + "-5-ergebnis", menu,
-                     Stages(level, {Way::Right, Way::Right, Way::Right, Way::Right})});
-    shots.push_back({name + "-fertig", menu, Stages(level, all)});
-    shots.push_back({name + "-fertig-falsch", menu, Stages(level, allWrong)});
+                     scenes.stages({Way::Right, Way::Right, Way::Right, Way::Right})});
+    shots.push_back({name + "-fertig", menu, scenes.stages(all)});
+    shots.push_back({name + "-fertig-falsch", menu, scenes.stages(allWrong)});
     for (int variant = 1; variant <= kVariants[level]; ++variant) {
       const QString v = QStringLiteral("-variante%1").arg(variant);
       shots.push_back({name + v + "-4-zaehler", menu,
-                       Stages(level, {Way::Right, Way::Right, Way::Right}, variant)});
-      shots.push_back({name + v + "-fertig-falsch", menu, Stages(level, allWrong, variant)});
+                       scenes.stages({Way::Right, Way::Right, Way::Right}, variant)});
+      shots.push_back({name + v + "-fertig-falsch", menu, scenes.stages(allWrong, variant)});
       shots.push_back({name + v + "-laengste-falsch", menu,
-                       Stages(level, std::vector<Way>(5, Way::LongestWrongTwice), variant)});
+                       scenes.stages(std::vector<Way>(5, Way::LongestWrongTwice), variant)});
     }
     shots.push_back({name + "-kuerzbar-5-ergebnis", menu,
-                     Stages(level, {Way::Right, Way::Right, Way::Right, Way::Right}, 0, true)});
-    shots.push_back({name + "-kuerzbar-fertig", menu, Stages(level, all, 0, true)});
+                     scenes.stages({Way::Right, Way::Right, Way::Right, Way::Right}, 0, true)});
+    shots.push_back({name + "-kuerzbar-fertig", menu, scenes.stages(all, 0, true)});
   }
   return shots;
 }

@@ -26,15 +26,15 @@ void Choose(QComboBox* box, const QString& text) {
   Settle();
 }
 
-// Makes the choices in the dialog as a teacher would; the seed is the screenshots' one.
-std::function<void(QWidget&)> Chosen(const SheetChoice& choice) {
-  return [choice](QWidget& window) {
+// Makes the choices in the dialog as a teacher would; the sheet's seed is the screenshots' one.
+std::function<void(QWidget&)> Chosen(const SheetChoice& choice, std::uint32_t seed) {
+  return [choice, seed](QWidget& window) {
     auto& dialog = static_cast<TfrmArbeitsblatt&>(window);
     Choose(dialog.cmbThema, QString::fromUtf8(choice.topic));
     Choose(dialog.cmbArt, QString::fromUtf8(choice.kind));
     Choose(dialog.cmbStufe, QStringLiteral("Stufe %1").arg(choice.level));
     dialog.spnAnzahl->setValue(kTasks);
-    dialog.edtStartwert->setText(QString::number(kScreenshotSeed));
+    dialog.edtStartwert->setText(QString::number(seed));
   };
 }
 
@@ -59,18 +59,20 @@ std::function<QImage(QWidget&)> FirstPageOf(worksheet::Section section) {
 }
 
 // The dialog as it opens, with the screenshots' seed in place of one from the clock.
-void SeedShown(QWidget& window) {
-  static_cast<TfrmArbeitsblatt&>(window).edtStartwert->setText(QString::number(kScreenshotSeed));
+std::function<void(QWidget&)> SeedShown(std::uint32_t seed) {
+  return [seed](QWidget& window) {
+    static_cast<TfrmArbeitsblatt&>(window).edtStartwert->setText(QString::number(seed));
+  };
 }
 
 }  // namespace
 
-std::vector<Shot> WorksheetShots() {
+std::vector<Shot> WorksheetShots(std::uint32_t seed) {
   const QString menu = QStringLiteral("menArbeitsblattErstellen");
   std::vector<Shot> shots{
-      {"arbeitsblatt-dialog", menu, SeedShown},
+      {"arbeitsblatt-dialog", menu, SeedShown(seed)},
       {"arbeitsblatt-dialog-gewaehlt", menu,
-       Chosen({"", "Bruchterme", "Addieren/Subtrahieren (ungleichnamig)", 2})},
+       Chosen({"", "Bruchterme", "Addieren/Subtrahieren (ungleichnamig)", 2}, seed)},
   };
   for (const SheetChoice& choice : {
            SheetChoice{"einsetzen-stufe2", "Terme", "Einsetzen", 2},
@@ -85,12 +87,12 @@ std::vector<Shot> WorksheetShots() {
     const QString name = QStringLiteral("arbeitsblatt-%1").arg(QString::fromUtf8(choice.file));
     shots.push_back({name + QStringLiteral("-aufgaben"),
                      menu,
-                     Chosen(choice),
+                     Chosen(choice, seed),
                      {},
                      FirstPageOf(worksheet::Section::Tasks)});
     shots.push_back({name + QStringLiteral("-loesungen"),
                      menu,
-                     Chosen(choice),
+                     Chosen(choice, seed),
                      {},
                      FirstPageOf(worksheet::Section::Key)});
   }

@@ -4,12 +4,13 @@
 // tasks are drawn in the most different ways (stacked fractions, the domain line, gaps,
 // powers of fractions, the written division), as the PDF has them.
 
+#include <cstdint>
 #include <vector>
 
 #include "shots.h"
 
 namespace kalkora::screenshot {
 
-std::vector<Shot> WorksheetShots();
+std::vector<Shot> WorksheetShots(std::uint32_t seed);
 
 }  // namespace kalkora::screenshot

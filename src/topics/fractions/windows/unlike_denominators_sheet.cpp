@@ -272,6 +272,10 @@ UnlikeSheet::FractionBox UnlikeSheet::resultBox(double left, int size) const {
   return box;
 }
 
+UnlikeSheet::LineEnds UnlikeSheet::taskLine() const { return {kLineLeft, taskLineRight_}; }
+
+UnlikeSheet::LineEnds UnlikeSheet::resultLine() const { return {equalsX_, resultLineRight_}; }
+
 void UnlikeSheet::layOutResultLine() {
   const double buttonWidth = kButtonSize / 10.0;
   // Line 2: "=" numerators/HN ["=" result] with the open stage's button after its fraction.

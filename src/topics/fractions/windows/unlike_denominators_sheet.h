@@ -65,6 +65,15 @@ class UnlikeSheet {
   // edge of the lines below the table; 0 when everything fits, as it must.
   double overrun() const { return overrun_; }
 
+  // The page x of the left and the right end of the two lines below the table as they are
+  // drawn: the task with its extended fraction, and the numerators with the result.
+  struct LineEnds {
+    double left = 0;
+    double right = 0;
+  };
+  LineEnds taskLine() const;
+  LineEnds resultLine() const;
+
  private:
   struct Piece;
   struct FractionBox;

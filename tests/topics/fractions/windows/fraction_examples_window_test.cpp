@@ -19,12 +19,13 @@
 #include "drawing/page.h"
 #include "example_window_test.h"
 #include "frame/palette.h"
+#include "line_edges.h"
 #include "page_pixels.h"
 #include "program_test.h"
-#include "topics/fractions/windows/fraction_example_drawing.h"
 #include "topics/fractions/examples/fraction_example_rows.h"
 #include "topics/fractions/examples/fraction_example_texts.h"
 #include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/windows/fraction_example_drawing.h"
 
 namespace kalkora {
 namespace {
@@ -324,13 +325,12 @@ TEST(FractionExampleLayout, WidestRowsFitOnThePageAndBesideTheLabels) {
         build(i);
         const double labelTop = labels[static_cast<std::size_t>(i - 1)].y;
         for (const auto& row : fractions::FractionExampleRows(Item(i), topic.number, level, i)) {
-          const RowSpan span = ExampleRowSpan(row);
-          EXPECT_GE(span.left, -49.5);
-          EXPECT_LE(span.right, 49.5);
-          // A row whose band (a fraction reaches 2.6 above its line, 4.4 below) meets the
-          // label's (2.4 high) keeps right of it.
+          // On the page; a row whose band (a fraction reaches 2.6 above its line, 4.4 below)
+          // meets the label's (2.4 high) keeps right of it.
           const bool besideLabel = row.y + 2.6 > labelTop - 2.4 && row.y - 4.4 < labelTop;
-          if (besideLabel) { EXPECT_GT(span.left, labelRight + 1); }
+          const test::Edges edges{besideLabel ? labelRight + 1 : test::kPageEdges.left,
+                                  test::kPageEdges.right};
+          EXPECT_TRUE(test::LineWithin(ExampleRowSpan(row), edges));
           if (testing::Test::HasFailure()) {
             ADD_FAILURE() << fractions::Bruch[static_cast<std::size_t>(i)].Variante;
             ClearFixedRandomSeed();

@@ -18,19 +18,20 @@
 #include "drawing/page.h"
 #include "example_window_test.h"
 #include "frame/palette.h"
+#include "line_edges.h"
 #include "page_pixels.h"
 #include "program_test.h"
 #include "terms/term_letters.h"
-#include "topics/fractions/windows/fraction_example_drawing.h"
 #include "topics/fractions/examples/fraction_example_texts.h"
 #include "topics/fractions/examples/fraction_examples.h"
-#include "topics/fractions/windows/fraction_examples_window.h"
-#include "topics/fractions/items/fraction_record.h"
-#include "topics/fractions/windows/fraction_step_drawing.h"
-#include "topics/fractions/long_division/long_division_generators.h"
 #include "topics/fractions/examples/number_comparison.h"
 #include "topics/fractions/examples/unlike_example_page.h"
 #include "topics/fractions/examples/worked_division.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/long_division/long_division_generators.h"
+#include "topics/fractions/windows/fraction_example_drawing.h"
+#include "topics/fractions/windows/fraction_examples_window.h"
+#include "topics/fractions/windows/fraction_step_drawing.h"
 
 namespace kalkora {
 namespace {
@@ -304,9 +305,6 @@ TEST_F(StepwiseExamplesTest, TheComparisonEndsWithTheKeyboardOnAShownControl) {
 
 // ---- every page of many examples on the paint box ----
 
-constexpr double kLeft = -49.5;
-constexpr double kRight = 49.5;
-
 TEST(StepwisePages, TheWidestDivisionsAndComparisonsStayOnThePage) {
   SetPalette();
   for (const int level : {2, 3}) {
@@ -317,12 +315,9 @@ TEST(StepwisePages, TheWidestDivisionsAndComparisonsStayOnThePage) {
       for (int step = 1; step <= fractions::WorkedDivisionStepCount(d); ++step) {
         const fractions::WorkedDivisionStep page = fractions::WorkedDivisionAt(d, step);
         const WrittenPlaces places = WorkedDivisionPlaces(d);
-        EXPECT_GE(places.lineStart, kLeft);
-        EXPECT_LE(places.lineEnd, kRight);
+        EXPECT_TRUE(test::LineWithin(places.lineStart, places.lineEnd, test::kPageEdges));
         for (const fractions::WrittenLine& line : page.lines) {
-          const LineSpan span = WrittenLineSpan(line, places);
-          EXPECT_GE(span.left, kLeft);
-          EXPECT_LE(span.right, kRight);
+          EXPECT_TRUE(test::LineWithin(WrittenLineSpan(line, places), test::kPageEdges));
         }
       }
       const fractions::NumberComparison c = fractions::MakeComparison(level, RandomLetter());
@@ -330,16 +325,15 @@ TEST(StepwisePages, TheWidestDivisionsAndComparisonsStayOnThePage) {
         const fractions::ComparisonPage page = fractions::ComparisonAt(c, step);
         const WrittenPlaces numbers = ComparisonPlaces(page.numbers);
         const WrittenPlaces terms = ComparisonPlaces(page.polynomials);
-        // The numbers keep left of the terms, which keep on the page.
+        // The numbers keep left of the terms, which keep on the page (a product's "–(" stands
+        // left of the task's "( ").
         for (const auto& line : page.numbers.lines) {
-          const LineSpan span = WrittenLineSpan(line, numbers);
-          EXPECT_GE(span.left, kLeft);
-          EXPECT_LT(span.right, -14);
+          EXPECT_TRUE(
+              test::LineWithin(WrittenLineSpan(line, numbers), {test::kPageEdges.left, -14}));
         }
         for (const auto& line : page.polynomials.lines) {
-          const LineSpan span = WrittenLineSpan(line, terms);
-          EXPECT_GT(span.left, -12);  // a product's "–(" stands left of the task's "( "
-          EXPECT_LE(span.right, kRight);
+          EXPECT_TRUE(
+              test::LineWithin(WrittenLineSpan(line, terms), {-12, test::kPageEdges.right}));
         }
       }
       if (testing::Test::HasFailure()) break;
@@ -361,15 +355,13 @@ TEST(StepwisePages, UnlikeExamplesKeepToTheirCellsAndAboveTheLabel) {
       builders[level - 1](1);
       const fractions::UnlikeExamplePage page = fractions::UnlikeExampleAt(Item(1), 4);
       for (const fractions::ExampleRow& cell : page.cells) {
-        const RowSpan span = ExampleRowSpan(cell);
         const int column = cell.centre < -5 ? 0 : cell.centre < 26 ? 1 : 2;
-        EXPECT_GT(span.left, cellLeft[column] + 0.4) << level << " " << Item(1).Variante;
-        EXPECT_LT(span.right, cellRight[column] - 0.4) << level << " " << Item(1).Variante;
+        EXPECT_TRUE(test::LineWithin(ExampleRowSpan(cell),
+                                     {cellLeft[column] + 0.4, cellRight[column] - 0.4}))
+            << level << " " << Item(1).Variante;
       }
       for (const fractions::ExampleRow& line : page.lines) {
-        const RowSpan span = ExampleRowSpan(line);
-        EXPECT_GE(span.left, kLeft);
-        EXPECT_LE(span.right, kRight);
+        EXPECT_TRUE(test::LineWithin(ExampleRowSpan(line), test::kPageEdges));
         // A fraction reaches 4.4 below its line; the label's text starts at y −25.3.
         EXPECT_GT(line.y - 4.4, -25);
       }

@@ -17,10 +17,12 @@
 #include "frame/information_box.h"
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
+#include "line_edges.h"
 #include "practice/evaluation_window.h"
 #include "practice/practice_run.h"
-#include "topics/fractions/windows/fraction_exercise_layout.h"
+#include "terms/term_exponents.h"
 #include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/windows/fraction_exercise_layout.h"
 
 namespace kalkora {
 namespace {
@@ -505,10 +507,13 @@ TEST_F(FractionWindowTest, RowsStayBetweenTheFaceAndTheButtons) {
         const TBruchM& item = Item(i);
         SCOPED_TRACE(testing::Message()
                      << "Variante " << item.Variante << ": " << Utf8FromText(item.Loesung));
+        // The row from its task's start to its field's end, in window pixels (page x 0 at
+        // 20 + 500), right of the face and left of the "Prüfen" or the result pictures.
         const QRect place = field(i)->geometry();
+        const auto pixel = [](double pageX) { return 20 + 500 + 10 * pageX; };
         const int end = fractionRows() ? 790 : 900;
-        ASSERT_GE(item.Links, fractions::kRowStartX);
-        ASSERT_LE(place.right(), end);
+        ASSERT_TRUE(test::LineWithin(pixel(item.Links), place.right(),
+                                     {pixel(fractions::kRowStartX), static_cast<double>(end)}));
         ASSERT_GE(place.left(), 20 + 500 + static_cast<int>(10 * item.Rechts));
         if (o.kind == ExerciseKind::Domain) {
           ASSERT_LE(item.Links + item.Bruchbreite, 4);  // before ‹x ≠› at page x 5

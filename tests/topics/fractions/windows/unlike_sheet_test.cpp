@@ -11,6 +11,7 @@
 #include "drawing/fonts.h"
 #include "drawing/markup.h"
 #include "frame/text_conversion.h"
+#include "line_edges.h"
 #include "practice/answer_field.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_stages.h"
@@ -20,6 +21,7 @@ namespace kalkora::fractions {
 namespace {
 
 constexpr int kItemsPerLevel = 300;
+constexpr test::Edges kLineEdges{test::kPageEdges.left, 48.5};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -81,6 +83,9 @@ TEST(UnlikeSheet, FieldsButtonsAndTextsKeepTheirPlaces) {
           state.stage = stage;
           const UnlikeSheet sheet(state);
           EXPECT_LE(sheet.overrun(), 0.0);
+          // The lines below the table stay on the page, left of the table's right border.
+          EXPECT_TRUE(test::LineWithin(sheet.taskLine(), kLineEdges));
+          EXPECT_TRUE(test::LineWithin(sheet.resultLine(), kLineEdges));
           if (stage <= kStageResult) {
             const QRect button = sheet.buttonRect(stage);
             EXPECT_TRUE(page.contains(button));

@@ -21,6 +21,7 @@
 #include "frame/information_box.h"
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
+#include "line_edges.h"
 #include "practice/evaluation_window.h"
 #include "practice/practice_run.h"
 #include "topics/polynomials/items/completion_exercise.h"
@@ -159,6 +160,14 @@ bool AnyInk(const std::vector<bool>& ink, int from, int to) {
   return false;
 }
 
+// The first and the last column with ink.
+int FirstInk(const std::vector<bool>& ink) {
+  for (int x = 0; x < static_cast<int>(ink.size()); ++x) {
+    if (ink[static_cast<std::size_t>(x)]) return x;
+  }
+  return -1;
+}
+
 int LastInk(const std::vector<bool>& ink) {
   for (int x = static_cast<int>(ink.size()) - 1; x >= 0; --x) {
     if (ink[static_cast<std::size_t>(x)]) return x;
@@ -244,9 +253,11 @@ TEST_F(CompletionWindowTest, FieldsStandInTheirGapsAndRowsEndBeforePruefen) {
           EXPECT_LE(field(i, k)->x() + field(i, k)->width(), pruefen(i)->x() - 10);
           EXPECT_TRUE(showsWhole(i, k, right[static_cast<std::size_t>(k - 1)]));
         }
-        EXPECT_LT(LastInk(ink) + paintBox.x(), pruefen(i)->x() - 10);
+        // The row's ink, in window pixels, between its face and its "Prüfen", 10 pixels from
+        // each.
         const QLabel* face = window->findChild<QLabel*>(QStringLiteral("img%1").arg(i));
-        EXPECT_FALSE(AnyInk(ink, 0, face->geometry().right() + 10 - paintBox.x()));
+        EXPECT_TRUE(test::LineWithin(FirstInk(ink) + paintBox.x(), LastInk(ink) + paintBox.x(),
+                                     {face->geometry().right() + 10.0, pruefen(i)->x() - 11.0}));
       }
       close();
     }

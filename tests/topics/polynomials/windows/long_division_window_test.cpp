@@ -12,10 +12,12 @@
 
 #include "app/window_set.h"
 #include "base/random.h"
+#include "drawing/markup.h"
 #include "exercise_test.h"
 #include "frame/information_box.h"
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
+#include "line_edges.h"
 #include "practice/evaluation_window.h"
 #include "program_test.h"
 #include "topics/fractions/items/fraction_record.h"
@@ -328,7 +330,8 @@ TEST(LongDivisionLayout, EveryDivisionFitsThePage) {
       const long_division_drawing::DivisionLayout layout =
           long_division_drawing::MeasureDivision(division);
       SCOPED_TRACE(Utf8FromText(division.wholeLine));
-      ASSERT_GE(layout.lineStart, -50);
+      const double lineEnd = layout.lineStart + MarkupWidth(division.wholeLine, 18, true) / 10.0;
+      ASSERT_TRUE(test::LineWithin(layout.lineStart, lineEnd, test::kPageEdges));
       ASSERT_TRUE(std::is_sorted(layout.columnEnds.begin(), layout.columnEnds.end()));
       ASSERT_TRUE(std::is_sorted(layout.quotientStarts.begin(), layout.quotientStarts.end()));
       ASSERT_LT(layout.columnEnds.back(), layout.quotientStarts.front());

@@ -22,13 +22,14 @@
 #include "drawing/page.h"
 #include "example_window_test.h"
 #include "frame/palette.h"
+#include "line_edges.h"
 #include "page_pixels.h"
 #include "program_test.h"
 #include "topics/polynomials/items/polynomial_example_texts.h"
 #include "topics/polynomials/items/polynomial_items.h"
 #include "topics/polynomials/items/polynomial_record.h"
-#include "topics/polynomials/windows/polynomial_step_drawing.h"
 #include "topics/polynomials/items/polynomial_steps.h"
+#include "topics/polynomials/windows/polynomial_step_drawing.h"
 
 namespace kalkora {
 namespace {
@@ -354,8 +355,8 @@ TEST(PolynomialExampleLayout, TheWidestExamplesFitOnThePage) {
           }
         }
       }
-      EXPECT_GE(left, 5);
-      EXPECT_LE(right, 995);
+      // The leftmost and the rightmost end of any line, five pixels in from the page's edges.
+      EXPECT_TRUE(test::LineWithin(left, right, {5, 995}));
     }
   }
   selection::ResetSelection();

@@ -17,11 +17,12 @@
 #include "drawing/page.h"
 #include "example_window_test.h"
 #include "frame/palette.h"
+#include "line_edges.h"
 #include "page_pixels.h"
 #include "program_test.h"
-#include "topics/powers/windows/power_example_drawing.h"
 #include "topics/powers/items/power_example_lines.h"
 #include "topics/powers/items/power_record.h"
+#include "topics/powers/windows/power_example_drawing.h"
 
 namespace kalkora {
 namespace {
@@ -263,9 +264,10 @@ TEST(PowerExampleLayout, WidestLinesFitBesideTheHeadings) {
           right = std::max(right, span.right);
         }
       }
-      EXPECT_GE(left, -49.5);
-      EXPECT_LE(right, 49.5);
-      if (!underTheHeading) { EXPECT_GT(left, headingRight + 1); }
+      // The leftmost and the rightmost end of any line on the page, beside the headings.
+      const test::Edges edges{underTheHeading ? test::kPageEdges.left : headingRight + 1,
+                              test::kPageEdges.right};
+      EXPECT_TRUE(test::LineWithin(left, right, edges));
     }
   }
   ClearFixedRandomSeed();

@@ -11,13 +11,14 @@
 #include "drawing/markup.h"
 #include "example_window_test.h"
 #include "frame/palette.h"
+#include "line_edges.h"
 #include "practice/example_window.h"
 #include "program_test.h"
-#include "topics/terms/windows/like_terms_examples_window.h"
-#include "topics/terms/windows/substitution_examples_window.h"
 #include "topics/terms/items/substitution_generators.h"
 #include "topics/terms/items/substitution_texts.h"
 #include "topics/terms/items/term_record.h"
+#include "topics/terms/windows/like_terms_examples_window.h"
+#include "topics/terms/windows/substitution_examples_window.h"
 
 namespace kalkora {
 namespace {
@@ -98,17 +99,38 @@ TEST_F(TermExamplesTest, SubstitutionLevelsChangeAtOnceAndReopeningStartsAtStufe
   EXPECT_EQ(pixelsInLine(painted(), kSubstitutionY[0], palette::palOlive), 0);
 }
 
-// Over many examples of every level the substitution line ends before the arrow.
+// Over many examples of every level the substitution line stays on the page and ends before
+// the arrow: the widest of them is shown as the first example, and the line runs from where
+// its ink starts as far as its text is wide.
 TEST_F(TermExamplesTest, SubstitutionLineNeverRunsIntoTheArrow) {
+  open("menEinsetzenM");
   for (int level = 1; level <= 3; ++level) {
-    const int room = 10 * (level == 3 ? 13 + 27 : 23 + 27);
-    int widest = 0;
+    SCOPED_TRACE(level);
+    chooseLevel(level);
+    TTerm widest;
+    int widestWidth = 0;
     for (int run = 0; run < 3000; ++run) {
       terms_topic::EinsetzenStufe(level, 1);
       const Text line = terms_topic::SubstitutionExample(Substitution(1), level).substitution;
-      widest = std::max(widest, MarkupTextWidth(line, 18, true));
+      const int width = MarkupTextWidth(line, 18, true);
+      if (width > widestWidth) {
+        widestWidth = width;
+        widest = Substitution(1);
+      }
     }
-    EXPECT_LT(widest, room) << "Stufe " << level;
+    widest.Aktiv = true;
+    EinsetzenTerme[1] = widest;
+    const QImage page = painted();
+    const int top = PixelRow(kSubstitutionY[0]);
+    const QRgb background = page.pixel(2, top);
+    int left = page.width();
+    for (int y = top; y < top + 28; ++y) {
+      for (int x = 0; x < left; ++x) {
+        if (page.pixel(x, y) != background) left = x;
+      }
+    }
+    const int arrowPixel = 500 + (level == 3 ? 130 : 230);
+    EXPECT_TRUE(test::LineWithin(left, left + widestWidth, {5, arrowPixel - 1.0}));
   }
 }
 
