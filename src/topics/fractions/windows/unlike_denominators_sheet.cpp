@@ -32,7 +32,8 @@ constexpr double kFirstRowY = 17.5;
 constexpr double kDenominatorsRight = -30;          // "Nenner[i] =" ends here
 constexpr double kColumnLeft[] = {0, -28, -4, 27};  // where a column's answers start
 constexpr double kColumnRight[] = {0, -5.3, 25.7, 48.7};
-constexpr double kButtonX[] = {0, -7.5, 23.5, 46.5};  // the check buttons of stages 1 … 3
+// The check buttons of stages 1 … 3: a unit left of their column's right border.
+constexpr double kButtonX[] = {0, -8, 23, 46};
 constexpr double kTextInset = 0.2;  // a drawn answer starts where the field's text started
 
 // Below the table.
@@ -43,8 +44,9 @@ constexpr double kHeadingY = -28.5;
 constexpr double kHintY = -31;
 constexpr double kSmallGap = 0.6;  // between the learner's text and the expected text
 
-// The designed field widths (pixels) of the fields 1 … 12.
-constexpr int kDesignedWidth[] = {0, 200, 200, 200, 270, 190, 190, 190, 60, 60, 60, 71, 71};
+// The designed field widths (pixels) of the fields 1 … 12: a table field ends half a unit
+// before its check button.
+constexpr int kDesignedWidth[] = {0, 195, 195, 195, 265, 185, 185, 185, 60, 60, 60, 71, 71};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -205,9 +207,12 @@ UnlikeSheet::UnlikeSheet(const UnlikeSheetState& state) : state_(state) {
   }
   fieldRects_[4] =
       PixelRect(kColumnLeft[2], BodyMiddle(count_) + 1.5, state_.fieldWidths[4], kFieldHeight);
+  // The buttons of the first and third column stand in the second row, beside its field and
+  // clear of the row rules; the main denominator's beside its field.
+  const double buttonMiddle[] = {0, RowY(2) - 1.5, BodyMiddle(count_), RowY(2) - 1.5};
   for (int stage = kStageFactorise; stage <= kStageFactors; ++stage) {
     buttonRects_[At(stage)] =
-        PixelRect(kButtonX[stage], BodyMiddle(count_) + 1, kButtonSize, kButtonSize);
+        PixelRect(kButtonX[stage], buttonMiddle[stage] + 1, kButtonSize, kButtonSize);
   }
   layOutResultLine();
 
