@@ -115,6 +115,15 @@ std::vector<Shot> FractionExampleShots() {
        StepsOf(1, 3, [](const TBruchM& item) { return item.Anzahl == 3 && item.Kenn[1]; })});
   shots.push_back({"bruch-muster-ungleichnamig-stufe3-zwei-buchstaben", "menAddSubM2",
                    StepsOf(3, 3, [](const TBruchM& item) { return item.Variante == 3; })});
+  // Results in two letters from a difference: a1/x – a2/y and a/(x·(x ± y)) – b/(y·(x ± y)).
+  shots.push_back({"bruch-muster-ungleichnamig-stufe1-zwei-buchstaben-minus", "menAddSubM2",
+                   StepsOf(1, 3, [](const TBruchM& item) {
+                     return item.Variante == 5 && item.Ungleich.Zeichen1 == u'–';
+                   })});
+  shots.push_back({"bruch-muster-ungleichnamig-stufe3-zwei-buchstaben-minus", "menAddSubM2",
+                   StepsOf(3, 3, [](const TBruchM& item) {
+                     return item.Variante == 6 && item.Ungleich.Zeichen1 == u'–';
+                   })});
   shots.push_back(
       {"bruch-muster-ungleichnamig-stufe2-negativ", "menAddSubM2",
        StepsOf(2, 3, [](const TBruchM& item) { return item.Ungleich.Ergebnis.front() == u'–'; })});

@@ -164,11 +164,12 @@ std::vector<ExampleRow> DivideRows(const TBruchM& item, int level, int example) 
                    ProductResult(item, 1)})};
   }
   // The division and the product with the second fraction turned back, then on a second line
-  // the factored pair and the result.
+  // the factored pair and the result. The division's "=" fills its piece to the end (the gap
+  // after ":" is a unit less than after "+"), so the next fraction keeps a unit's distance.
   const int size = level == 2 ? 16 : 18;
   ExampleRow division = Chain(
       47 - 20.0 * example,
-      {Division(item, size), Fraction(PieceForm::Fraction6, item.Text[1], item.Text[5], 0, size),
+      {Division(item, size), Fraction(PieceForm::Fraction6, item.Text[1], item.Text[5], 1, size),
        Sign(u"·", 1, 1.4, 0.5, size),
        Fraction(PieceForm::Fraction6, item.Text[2], item.Text[6], 0, size)});
   ExampleRow product = Chain(39 - 20.0 * example,

@@ -49,25 +49,23 @@ ComparisonHalf NumbersAt(const NumberComparison& c, int step) {
   const Text q1d = IntText(c.q1() * c.d);
   const Text q2d = IntText(c.q2() * c.d);
 
-  const Text task = Write(h, t, u, u" : ", d, u" = ");
-  half.columns.wholeLine = Write(task, q1, q2);
-  half.columns.columnEnds = {h, Write(h, t), Write(h, t, u)};
-
   // The task line: P rose while it is divided, u rose while it comes down, d olive, the
-  // quotient digit violet in the steps that find and multiply it.
+  // quotient digit violet in the steps that find and multiply it. P stands as one text over
+  // the first two digits' columns.
   WrittenLine line;
   const bool divisorNamed = step == 2 || step == 3 || step == 6 || step == 7;
-  line.text = Write(MarkIf(step == 2 || step == 4, Write(h, t), u'#'), MarkIf(step == 5, u, u'#'),
-                    u" : ", MarkIf(divisorNamed, d, u'_'), u" = ");
-  if (step >= 2) line.text += MarkIf(step <= 3, q1, u'~');
-  if (step >= 6) line.text += MarkIf(step <= 7, q2, u'~');
+  line.terms = {{2, MarkIf(step == 2 || step == 4, Write(h, t), u'#')},
+                {3, MarkIf(step == 5, u, u'#')}};
+  line.after = Write(u" : ", MarkIf(divisorNamed, d, u'_'), u" = ");
+  if (step >= 2) line.after += MarkIf(step <= 3, q1, u'~');
+  if (step >= 6) line.after += MarkIf(step <= 7, q2, u'~');
   half.lines.push_back(line);
 
+  // Every row is one number, right-aligned under the digit it ends at.
   const auto row = [&](int number, int column, Text text, bool rule) {
     WrittenLine written;
     written.row = number;
-    written.column = column;
-    written.text = std::move(text);
+    written.terms = {{column, std::move(text)}};
     written.rule = rule;
     half.lines.push_back(std::move(written));
   };
@@ -79,6 +77,7 @@ ComparisonHalf NumbersAt(const NumberComparison& c, int step) {
   }
   if (step >= 7) row(3, 3, Subtracted(MarkIf(step <= 8, q2d, u'#')), true);
   if (step >= 8) row(4, 3, MarkIf(step == 8, r, u'#'), false);
+  half.columns = ColumnsOf(Text{}, {h, t, u}, Write(u" : ", d, u" = ", q1, q2), {});
 
   half.sentenceSize = kSentenceSize;
   switch (step) {
@@ -122,57 +121,76 @@ ComparisonHalf PolynomialsAt(const NumberComparison& c, int step) {
   const Text q1 = Term(c.c, x, 1);
   const Text q2 = SignedNumber(c.s2 * c.e);
   const Text q2Term = Write(Between(c.s2), IntText(c.e));
-  const Text m1 = Write(leading, Between(c.s1), Term(c.b * c.c, x, 1));
-  const Text m2 = Write(xTerm < 0 ? u"– " : u"", Term(std::abs(xTerm), x, 1), Between(c.product()),
-                        IntText(std::abs(c.product())));
+  // The products M1 = leading + its x term, M2 = its x term + its constant.
+  const Text m1Linear = Write(Between(c.s1), Term(c.b * c.c, x, 1));
+  const Text m1 = Write(leading, m1Linear);
+  const Text m2Linear = Write(xTerm < 0 ? u"– " : u"", Term(std::abs(xTerm), x, 1));
+  const Text m2Constant = Write(Between(c.product()), IntText(std::abs(c.product())));
+  const Text m2 = Write(m2Linear, m2Constant);
   const Text difference = Term(xTerm, x, 1);
   const Text current = Write(difference, last);
   const Text rest = SignedNumber(c.rest);
   const Text broughtDown = Write(SignCharacter(c.constant()), IntText(std::abs(c.constant())));
 
-  const Text task = Write(u"( ", leading, middle, last, u" ) : (", divisor, u") = ");
-  half.columns.wholeLine = Write(task, q1, q2Term);
-  half.columns.columnEnds = {Write(u"( ", leading), Write(u"( ", leading, middle),
-                             Write(u"( ", leading, middle, last)};
-
   // The task line, coloured as the numbers are.
   WrittenLine line;
-  const Text firstTwo = step == 4 ? Marked(Write(leading, middle), u'#')
-                                  : Write(MarkIf(step == 2, leading, u'#'), middle);
   const Text brought = step == 5 ? Write(u' ', Marked(TextView(last).substr(1), u'#')) : last;
+  line.terms = {{0, u"( "},
+                {1, MarkIf(step == 2 || step == 4, leading, u'#')},
+                {2, MarkIf(step == 4, middle, u'#')},
+                {3, brought}};
   Text divisorText = divisor;
   if (step == 2 || step == 6)
     divisorText = Write(Marked(a, u'_'), TextView(divisor).substr(a.size()));
   if (step == 3 || step == 7) divisorText = Marked(divisor, u'_');
-  line.text = Write(u"( ", firstTwo, brought, u" ) : (", divisorText, u") = ");
-  if (step >= 2) line.text += MarkIf(step <= 3, q1, u'~');
+  line.after = Write(u" ) : (", divisorText, u") = ");
+  if (step >= 2) line.after += MarkIf(step <= 3, q1, u'~');
   if (step >= 6)
-    line.text += step <= 7 ? Write(u' ', Marked(TextView(q2Term).substr(1), u'~')) : q2Term;
+    line.after += step <= 7 ? Write(u' ', Marked(TextView(q2Term).substr(1), u'~')) : q2Term;
   half.lines.push_back(line);
 
-  const auto row = [&](int number, int column, Text text, bool product) {
+  // The rows, each term under the dividend's term of its power: the products ‹–(M)›, the
+  // differences with the term brought down.
+  const auto row = [&](int number, std::vector<WrittenTerm> terms, bool product) {
     WrittenLine written;
     written.row = number;
-    written.column = column;
-    written.text = std::move(text);
+    written.terms = std::move(terms);
     if (product) written.after = u")";
     written.rule = product;
-    half.lines.push_back(std::move(written));
+    return written;
   };
-  if (step >= 3) row(1, 2, Write(kDisplayMinus, u'(', MarkIf(step <= 4, m1, u'#')), true);
-  if (step == 4) row(2, 2, Marked(difference, u'#'), false);
-  if (step >= 5) {
-    Text text;
-    if (step == 8) {
-      text = Marked(current, u'#');
-    } else {
-      text = Write(MarkIf(step == 6, difference, u'#'),
-                   step == 5 ? Write(u' ', Marked(TextView(last).substr(1), u'#')) : last);
+  const auto rows = [&](int s) {
+    std::vector<WrittenLine> lines;
+    const bool m1Marked = s <= 4;
+    if (s >= 3) {
+      lines.push_back(row(1,
+                          {{1, Write(kDisplayMinus, u'(', MarkIf(m1Marked, leading, u'#'))},
+                           {2, MarkIf(m1Marked, m1Linear, u'#')}},
+                          true));
     }
-    row(2, 3, std::move(text), false);
-  }
-  if (step >= 7) row(3, 3, Write(kDisplayMinus, u'(', MarkIf(step <= 8, m2, u'#')), true);
-  if (step >= 8) row(4, 3, MarkIf(step == 8 && c.rest == 0, rest, u'#'), false);
+    if (s == 4) lines.push_back(row(2, {{2, Marked(difference, u'#')}}, false));
+    if (s >= 5) {
+      const bool whole = s == 8;
+      lines.push_back(row(2,
+                          {{2, MarkIf(whole || s == 6, difference, u'#')},
+                           {3, s == 5 ? Write(u' ', Marked(TextView(last).substr(1), u'#'))
+                                      : MarkIf(whole, last, u'#')}},
+                          false));
+    }
+    if (s >= 7) {
+      const bool m2Marked = s <= 8;
+      lines.push_back(row(3,
+                          {{2, Write(kDisplayMinus, u'(', MarkIf(m2Marked, m2Linear, u'#'))},
+                           {3, MarkIf(m2Marked, m2Constant, u'#')}},
+                          true));
+    }
+    if (s >= 8) lines.push_back(row(4, {{3, MarkIf(s == 8 && c.rest == 0, rest, u'#')}}, false));
+    return lines;
+  };
+  for (WrittenLine& written : rows(step)) half.lines.push_back(std::move(written));
+  half.columns =
+      ColumnsOf(u"( ", {leading, middle, last}, Write(u" ) : (", divisor, u") = ", q1, q2Term),
+                rows(ComparisonStepCount(c.level)));
 
   half.sentenceSize = kSentenceSize;
   switch (step) {

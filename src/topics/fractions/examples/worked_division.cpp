@@ -1,6 +1,7 @@
 #include "topics/fractions/examples/worked_division.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/shared_functions.h"
 #include "topics/fractions/examples/example_writing.h"
@@ -42,13 +43,60 @@ const DivisionStep& StepOf(const WrittenDivision& written, DivisionAnswer kind, 
   });
 }
 
-WrittenLine RowOf(const DivisionStep& step, Text text) {
+// The terms of row `row` of the division: line `row` of Zeilen, term j (1 … nd) at column
+// `first` + j − 1; the first `marked` terms between `marker`s.
+WrittenLine RowOf(const TTermDiv& d, int row, int first, char16_t marker = 0, int marked = 0) {
   WrittenLine line;
-  line.row = step.row;
-  line.column = step.column;
-  line.text = std::move(text);
-  line.rule = step.ruleBelow;
+  line.row = row;
+  line.rule = row % 2 == 1;  // a product
+  const OneBasedArray<Text, 3>& terms = d.Zeilen[At(row)];
+  for (int j = 1; j <= d.AnzDivisor; ++j) {
+    const Text& term = terms[At(j)];
+    line.terms.push_back({first + j - 1, j <= marked ? Marked(term, marker) : term});
+  }
   return line;
+}
+
+// The remainder's row: each of its terms at the column of its power, the last at `column`.
+WrittenLine RestRow(const TTermDiv& d, int row, int column) {
+  WrittenLine line;
+  line.row = row;
+  Text term;
+  std::vector<Text> terms;
+  for (std::size_t i = 0; i < d.Rest.size(); ++i) {
+    const bool sign = i > 0 && i + 2 < d.Rest.size() && d.Rest[i] == u' ' &&
+                      (d.Rest[i + 1] == u'+' || d.Rest[i + 1] == kDisplayMinus);
+    if (sign) terms.push_back(std::exchange(term, Text{}));
+    term += d.Rest[i];
+  }
+  terms.push_back(term);
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    line.terms.push_back({column - static_cast<int>(terms.size() - 1 - k), terms[k]});
+  }
+  return line;
+}
+
+// The rows written up to step s: P_k from step 2k, R_k from step 2k + 1, the remainder from
+// step 2n + 1. While quotient term k is found (`finding`), P_k is olive and the leading term
+// of R_(k−1), the line it is found in, rose.
+std::vector<WrittenLine> RowsAt(const TTermDiv& d, const WrittenDivision& written, int s) {
+  const int n = d.AnzQuotient;
+  const int found = std::min(n, s / 2);
+  const bool finding = s % 2 == 0 && s <= 2 * n;
+  std::vector<WrittenLine> rows;
+  for (int k = 1; k <= found; ++k) {
+    const bool newest = finding && k == found;
+    rows.push_back(RowOf(d, 2 * k - 1, k, u'_', newest ? d.AnzDivisor : 0));
+    if (k < n && s >= 2 * k + 1) {
+      const bool leading = finding && found == k + 1;
+      rows.push_back(RowOf(d, 2 * k, k + 1, u'#', leading ? 1 : 0));
+    }
+  }
+  if (!d.Rest.empty() && s >= 2 * n + 1) {
+    const DivisionStep& last = StepOf(written, DivisionAnswer::FinalDifference, n);
+    rows.push_back(RestRow(d, last.row, last.column));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -69,45 +117,34 @@ WorkedDivisionStep WorkedDivisionAt(const TTermDiv& d, int step) {
   const Text divisor = Joined(d.Divisor, nd);
 
   WorkedDivisionStep page;
-  page.columns.wholeLine = written.wholeLine;
-  page.columns.columnEnds = written.columnEnds;
+  const int columns = static_cast<int>(written.columnEnds.size());
 
   // The task line and the quotient found so far.
   WrittenLine task;
-  task.text = u"(";
-  for (int c = 1; c <= static_cast<int>(written.columnEnds.size()); ++c) {
+  task.terms.push_back({0, u"("});
+  std::vector<Text> dividend;
+  for (int c = 1; c <= columns; ++c) {
     const Text& term = d.Dividend[At(c)];
-    task.text += c == 1 && s == 2 ? Marked(term, u'#') : term;
+    dividend.push_back(term);
+    task.terms.push_back({c, c == 1 && s == 2 ? Marked(term, u'#') : term});
   }
-  task.text += u") : (";
+  task.after = u") : (";
   for (int j = 1; j <= nd; ++j) {
-    task.text += j == 1 && finding ? Marked(d.Divisor[1], u'#') : d.Divisor[At(j)];
+    task.after += j == 1 && finding ? Marked(d.Divisor[1], u'#') : d.Divisor[At(j)];
   }
-  task.text += u") = ";
+  task.after += u") = ";
   for (int k = 1; k <= found; ++k) {
     const Text& term = d.Quotient[At(k)];
-    task.text += finding && k == found ? MarkedAfterBlanks(term, u'_') : term;
+    task.after += finding && k == found ? MarkedAfterBlanks(term, u'_') : term;
   }
   page.lines.push_back(std::move(task));
+  for (WrittenLine& row : RowsAt(d, written, s)) page.lines.push_back(std::move(row));
 
-  // The rows: P_k from step 2k, R_k from step 2k + 1, the remainder from step 2n + 1.
-  for (int k = 1; k <= found; ++k) {
-    const DivisionStep& product = StepOf(written, DivisionAnswer::Product, k);
-    page.lines.push_back(
-        RowOf(product, finding && k == found ? Marked(product.text, u'_') : product.text));
-    if (k < n && s >= 2 * k + 1) {
-      const DivisionStep& difference = StepOf(written, DivisionAnswer::Difference, k);
-      // Its first term is the leading term of the line the next quotient term is found in.
-      const OneBasedArray<Text, 3>& terms = d.Zeilen[At(2 * k)];
-      const bool leading = finding && found == k + 1;
-      page.lines.push_back(RowOf(difference, leading
-                                                 ? Write(Marked(terms[1], u'#'), terms[2], terms[3])
-                                                 : difference.text));
-    }
-  }
-  if (withRest && s >= 2 * n + 1) {
-    page.lines.push_back(RowOf(StepOf(written, DivisionAnswer::FinalDifference, n), d.Rest));
-  }
+  // The columns hold every row of the whole division.
+  const Text& whole = written.wholeLine;
+  const std::size_t closing = written.columnEnds.back().size();
+  page.columns = ColumnsOf(u"(", dividend, whole.substr(closing),
+                           RowsAt(d, written, WorkedDivisionStepCount(d)));
 
   // The sentence of the step.
   page.sentenceSize = kSentenceSize;

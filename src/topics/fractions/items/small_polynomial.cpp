@@ -1,9 +1,11 @@
 #include "topics/fractions/items/small_polynomial.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include "topics/fractions/items/fraction_writing.h"
 
@@ -18,6 +20,41 @@ void ForTermsInOrder(Visit visit) {
   for (int i = SmallPolynomial::kMaxDegree; i >= 0; --i) {
     for (int j = SmallPolynomial::kMaxDegree; j >= 0; --j) visit(i, j);
   }
+}
+
+// A term's powers: x^first·y^second.
+using Powers = std::pair<int, int>;
+
+// The terms of p with a coefficient other than 0, in the written order.
+std::vector<Powers> WrittenTerms(const SmallPolynomial& p) {
+  std::vector<Powers> terms;
+  ForTermsInOrder([&](int i, int j) {
+    if (p.coefficient(i, j) != 0) terms.emplace_back(i, j);
+  });
+  return terms;
+}
+
+// The terms of p in the given order, as display text.
+Text TermsText(const SmallPolynomial& p, const std::vector<Powers>& order, char16_t x, char16_t y) {
+  Text text;
+  for (const auto& [i, j] : order) {
+    const int c = p.coefficient(i, j);
+    if (text.empty()) {
+      if (c < 0) text += u'–';
+    } else {
+      text += c < 0 ? u" – " : u" + ";
+    }
+    const Text letters = Product({Power(x, i), Power(y, j)});
+    const int size = std::abs(c);
+    if (letters.empty()) {
+      text += IntText(size);
+    } else if (size == 1) {
+      text += letters;
+    } else {
+      text += Write(size, u'·', letters);
+    }
+  }
+  return text.empty() ? Text{u"0"} : text;
 }
 
 // The coefficients of a polynomial in one letter, up to degree 4, all zero?
@@ -79,6 +116,17 @@ int SmallPolynomial::firstCoefficient() const {
     if (first == 0) first = coefficient(i, j);
   });
   return first;
+}
+
+bool SmallPolynomial::hasBothLetters() const {
+  bool x = false;
+  bool y = false;
+  ForTermsInOrder([&](int i, int j) {
+    if (coefficient(i, j) == 0) return;
+    x = x || i > 0;
+    y = y || j > 0;
+  });
+  return x && y;
 }
 
 SmallPolynomial SmallPolynomial::dividedBy(int n) const {
@@ -159,26 +207,23 @@ SmallPolynomial operator*(int factor, const SmallPolynomial& p) {
 }
 
 Text PolynomialText(const SmallPolynomial& p, char16_t x, char16_t y) {
-  Text text;
-  ForTermsInOrder([&](int i, int j) {
-    const int c = p.coefficient(i, j);
-    if (c == 0) return;
-    if (text.empty()) {
-      if (c < 0) text += u'–';
-    } else {
-      text += c < 0 ? u" – " : u" + ";
+  return TermsText(p, WrittenTerms(p), x, y);
+}
+
+Text PolynomialTextInOrderOf(const SmallPolynomial& p, const std::vector<SmallPolynomial>& sources,
+                             char16_t x, char16_t y) {
+  std::vector<Powers> order;
+  const auto take = [&](const Powers& term) {
+    if (p.coefficient(term.first, term.second) != 0 &&
+        std::find(order.begin(), order.end(), term) == order.end()) {
+      order.push_back(term);
     }
-    const Text letters = Product({Power(x, i), Power(y, j)});
-    const int size = std::abs(c);
-    if (letters.empty()) {
-      text += IntText(size);
-    } else if (size == 1) {
-      text += letters;
-    } else {
-      text += Write(size, u'·', letters);
-    }
-  });
-  return text.empty() ? Text{u"0"} : text;
+  };
+  for (const SmallPolynomial& source : sources) {
+    for (const Powers& term : WrittenTerms(source)) take(term);
+  }
+  for (const Powers& term : WrittenTerms(p)) take(term);
+  return TermsText(p, order, x, y);
 }
 
 }  // namespace kalkora::fractions

@@ -4,6 +4,7 @@
 // computed exactly and written in display form.
 
 #include <array>
+#include <vector>
 
 #include "base/text.h"
 
@@ -27,6 +28,8 @@ class SmallPolynomial {
   int content() const;
   // The coefficient of the term written first (see PolynomialText); 0 for the zero polynomial.
   int firstCoefficient() const;
+  // True when a term holds x and a term (the same or another) holds y.
+  bool hasBothLetters() const;
   // Every coefficient divided by n, which divides them all.
   SmallPolynomial dividedBy(int n) const;
   // True when the linear polynomial e·x + f·y + g (e or f not 0) divides this one, that is,
@@ -49,5 +52,12 @@ class SmallPolynomial {
 // (‹42·c^2 – 39·c – 36›, ‹8·d·a – 8·a^2›), a coefficient 1 left out (‹–x + 3›), "–" for a
 // minus, one blank on each side of a sign between terms; "0" for the zero polynomial.
 Text PolynomialText(const SmallPolynomial& p, char16_t x, char16_t y);
+
+// As PolynomialText, but the terms in the order in which they first appear in the sources,
+// each source read in its written order; terms in no source follow in the written order. A
+// sum written so keeps the order of the summands it was collected from (‹2·x – 7·p›, not
+// ‹–7·p + 2·x›).
+Text PolynomialTextInOrderOf(const SmallPolynomial& p, const std::vector<SmallPolynomial>& sources,
+                             char16_t x, char16_t y);
 
 }  // namespace kalkora::fractions

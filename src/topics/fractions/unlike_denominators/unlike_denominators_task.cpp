@@ -69,6 +69,23 @@ SmallPolynomial NumeratorValue(const UnlikeFraction& fraction) {
 
 char16_t SignText(int sign) { return sign < 0 ? u'–' : u'+'; }
 
+// The numerator of fraction i (0-based) extended to the main denominator.
+SmallPolynomial ExtendedNumerator(const UnlikeTask& task, const FactorProduct& main, int i) {
+  return NumeratorValue(task.fractions[static_cast<std::size_t>(i)]) *
+         ExtensionFactor(task, main, i).value();
+}
+
+// A result numerator (or its cancelled form): in one letter by falling powers (‹10·s – 32›);
+// in two letters its terms keep the order in which the extended numerators bring them
+// (‹2·x – 7·p›, ‹5 + 9·j + 2·b›), as the line above it shows them, since no letter comes
+// first by nature.
+Text ResultText(const SmallPolynomial& result, const UnlikeTask& task, const FactorProduct& main) {
+  if (!result.hasBothLetters()) return PolynomialText(result, task.x, task.y);
+  std::vector<SmallPolynomial> extended;
+  for (int i = 0; i < task.count; ++i) extended.push_back(ExtendedNumerator(task, main, i));
+  return PolynomialTextInOrderOf(result, extended, task.x, task.y);
+}
+
 }  // namespace
 
 SmallPolynomial FactorProduct::value() const {
@@ -113,10 +130,7 @@ SmallPolynomial ResultNumerator(const UnlikeTask& task) {
   const FactorProduct main = MainDenominator(task);
   SmallPolynomial sum;
   for (int i = 0; i < task.count; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    const SmallPolynomial extended =
-        NumeratorValue(task.fractions[index]) * ExtensionFactor(task, main, i).value();
-    sum = sum + task.signs[index] * extended;
+    sum = sum + task.signs[static_cast<std::size_t>(i)] * ExtendedNumerator(task, main, i);
   }
   return sum;
 }
@@ -157,7 +171,7 @@ void WriteUnlikeItem(TBruchM& item, const UnlikeTask& task) {
     u.Faktor[k] =
         ProductText(factor, x, y, task.writing.unitFactorNumber, task.writing.bracketLoneFactor);
     u.ErwZaehler[k] = Write(Bracketed(u.Zaehler[k]), u"·~", Bracketed(u.Faktor[k]), u'~');
-    u.NeuZaehler[k] = PolynomialText(NumeratorValue(fraction) * factor.value(), x, y);
+    u.NeuZaehler[k] = PolynomialText(ExtendedNumerator(task, main, i), x, y);
     u.Zahl[k] = fraction.denominator.number;
     u.Zahl[k + 3] = NumeratorValue(fraction).firstCoefficient();
   }
@@ -168,11 +182,11 @@ void WriteUnlikeItem(TBruchM& item, const UnlikeTask& task) {
                   ? Write(Potenzschreibweise(main.number), u'·', x, u" = ", u.HN)
                   : u.HN;
   const SmallPolynomial result = ResultNumerator(task);
-  u.Ergebnis = PolynomialText(result, x, y);
+  u.Ergebnis = ResultText(result, task, main);
   const int common = std::gcd(result.content(), main.number);
   if (task.cancels && common != 1) {
     item.Kenn[1] = true;
-    u.GekZaehler = PolynomialText(result.dividedBy(common), x, y);
+    u.GekZaehler = ResultText(result.dividedBy(common), task, main);
     u.GekNenner = ProductText({main.number / common, main.factors}, x, y, false, true);
   }
   item.Anzahl = task.count;

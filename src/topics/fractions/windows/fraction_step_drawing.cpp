@@ -58,14 +58,21 @@ int SizeToFit(int size, double room, Width width) {
   return size;
 }
 
+// Each column as wide as the widest text it must hold, after the opening from the line's
+// start; the closing after the last column.
 WrittenPlaces Measure(const WrittenColumns& columns, double lineStart, int size) {
   WrittenPlaces places;
   places.size = size;
   places.lineStart = lineStart;
-  for (const Text& upTo : columns.columnEnds) {
-    places.columnEnds.push_back(lineStart + Width(upTo, size));
+  double end = lineStart + Width(columns.opening, size);
+  places.columnEnds.push_back(end);
+  for (const std::vector<Text>& cell : columns.cells) {
+    double widest = 0;
+    for (const Text& text : cell) widest = std::max(widest, Width(text, size));
+    end += widest;
+    places.columnEnds.push_back(end);
   }
-  places.lineEnd = lineStart + Width(columns.wholeLine, size);
+  places.lineEnd = end + Width(columns.closing, size);
   return places;
 }
 
@@ -78,11 +85,14 @@ void DrawWrittenLines(QPainter& painter, const std::vector<WrittenLine>& lines,
   const ColourSet& colours = palette::MarkupColours;
   for (const WrittenLine& line : lines) {
     const double y = RowTop(line, taskY, rowStep);
+    for (const fractions::WrittenTerm& term : line.terms) {
+      DrawMarkupLeft(painter, WrittenTermSpan(term, places).left, y, term.text, places.size, kBold,
+                     colours);
+    }
     const LineSpan span = WrittenLineSpan(line, places);
-    DrawMarkupLeft(painter, span.left, y, line.text, places.size, kBold, colours);
     if (!line.after.empty()) {
-      DrawMarkupLeft(painter, span.left + Width(line.text, places.size), y, line.after, places.size,
-                     kBold, colours);
+      DrawMarkupLeft(painter, span.right - Width(line.after, places.size), y, line.after,
+                     places.size, kBold, colours);
     }
     if (line.rule) {
       PageLine(painter, kRuleWidth, QColor(Qt::black), span.left, y - ruleDrop, span.right,
@@ -109,13 +119,23 @@ void DrawUnlikeExample(QPainter& painter, const fractions::UnlikeExamplePage& pa
   for (const fractions::ExampleRow& row : page.lines) DrawExampleRow(painter, row);
 }
 
+LineSpan WrittenTermSpan(const fractions::WrittenTerm& term, const WrittenPlaces& places) {
+  const int last = static_cast<int>(places.columnEnds.size()) - 1;
+  const double right =
+      places.columnEnds[static_cast<std::size_t>(std::clamp(term.column, 0, last))];
+  return {right - Width(term.text, places.size), right};
+}
+
 LineSpan WrittenLineSpan(const WrittenLine& line, const WrittenPlaces& places) {
-  const double width = Width(line.text, places.size);
-  const double left =
-      line.row == 0 || line.column < 1 || line.column > static_cast<int>(places.columnEnds.size())
-          ? places.lineStart
-          : places.columnEnds[static_cast<std::size_t>(line.column - 1)] - width;
-  return {left, left + width + Width(line.after, places.size)};
+  if (line.terms.empty())
+    return {places.lineStart, places.lineStart + Width(line.after, places.size)};
+  LineSpan span{WrittenTermSpan(line.terms.front(), places).left,
+                WrittenTermSpan(line.terms.back(), places).right};
+  for (const fractions::WrittenTerm& term : line.terms) {
+    span.left = std::min(span.left, WrittenTermSpan(term, places).left);
+  }
+  span.right += Width(line.after, places.size);
+  return span;
 }
 
 WrittenPlaces WorkedDivisionPlaces(const TTermDiv& division) {
@@ -123,7 +143,7 @@ WrittenPlaces WorkedDivisionPlaces(const TTermDiv& division) {
   const fractions::WorkedDivisionStep whole =
       fractions::WorkedDivisionAt(division, fractions::WorkedDivisionStepCount(division));
   const auto placesAt = [&](int size) {
-    return Measure(whole.columns, -Width(whole.columns.wholeLine, size) / 2, size);
+    return Measure(whole.columns, -Measure(whole.columns, 0, size).lineEnd / 2, size);
   };
   const int size = SizeToFit(kDivisionSize, kPageRight - kPageLeft, [&](int s) {
     const WrittenPlaces places = placesAt(s);
@@ -158,7 +178,7 @@ void DrawWorkedDivision(QPainter& painter, const TTermDiv& division, int stepNum
 
 WrittenPlaces ComparisonPlaces(const fractions::ComparisonHalf& half) {
   const int size = SizeToFit(kComparisonSize, kPageRight - half.lineStart,
-                             [&](int s) { return Width(half.columns.wholeLine, s); });
+                             [&](int s) { return Measure(half.columns, 0, s).lineEnd; });
   return Measure(half.columns, half.lineStart, size);
 }
 

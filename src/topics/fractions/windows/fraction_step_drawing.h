@@ -21,7 +21,7 @@ void DrawUnlikeExample(QPainter& painter, const fractions::UnlikeExamplePage& pa
 struct WrittenPlaces {
   int size = 20;                   // points
   double lineStart = 0;            // the task line starts here
-  std::vector<double> columnEnds;  // [c − 1]: the right end of column c
+  std::vector<double> columnEnds;  // [c]: the right end of column c, [0] of the opening
   double lineEnd = 0;              // the end of the whole task line
 };
 
@@ -45,5 +45,7 @@ struct LineSpan {
   double right = 0;
 };
 LineSpan WrittenLineSpan(const fractions::WrittenLine& line, const WrittenPlaces& places);
+// The same for one term of a line: its right end is the right end of its column.
+LineSpan WrittenTermSpan(const fractions::WrittenTerm& term, const WrittenPlaces& places);
 
 }  // namespace kalkora

@@ -9,7 +9,6 @@
 #include "drawing/markup.h"
 #include "drawing/primitives.h"
 #include "frame/palette.h"
-#include "terms/term_exponents.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_lines.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_stages.h"
@@ -31,87 +30,36 @@ constexpr double kRowStep = 6;  // 1.5 header heights
 constexpr double kFirstRowY = 17.5;
 constexpr double kDenominatorsRight = -30;          // "Nenner[i] =" ends here
 constexpr double kColumnLeft[] = {0, -28, -4, 27};  // where a column's answers start
-constexpr double kColumnRight[] = {0, -5.3, 25.7, 48.7};
-constexpr double kButtonX[] = {0, -7.5, 23.5, 46.5};  // the check buttons of stages 1 … 3
+constexpr double kColumnRight[] = {0, -5.5, 25.5, 48.5};  // half a unit inside the border
+// The check buttons of stages 1 … 3: a unit left of their column's right border.
+constexpr double kButtonX[] = {0, -8, 23, 46};
 constexpr double kTextInset = 0.2;  // a drawn answer starts where the field's text started
 
 // Below the table.
 constexpr double kLineLeft = -48;
 constexpr double kRightEdge = 48.5;  // the lines end left of the table's right border
-constexpr double kLineStep = 10;
+// Line 2 stands 11.5 units under the task: room between them for its numerators' corrections.
+constexpr double kLineStep = 11.5;
 constexpr double kHeadingY = -28.5;
 constexpr double kHintY = -31;
-constexpr double kSmallGap = 0.6;  // between the learner's text and the expected text
+constexpr double kCorrectionGap = 1;  // between two corrections on their line
+constexpr double kRuleHalf = 0.2;     // half a rule's pen, and a pixel to spare
 
-// The designed field widths (pixels) of the fields 1 … 12.
-constexpr int kDesignedWidth[] = {0, 200, 200, 200, 270, 190, 190, 190, 60, 60, 60, 71, 71};
+// The designed field widths (pixels) of the fields 1 … 12: a table field ends half a unit
+// before its check button.
+constexpr int kDesignedWidth[] = {0, 195, 195, 195, 265, 185, 185, 185, 60, 60, 60, 71, 71};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 double Width(TextView text, int size) { return MarkupTextWidth(text, size, kBold) / 10.0; }
 
-int SmallSize(int size) { return std::max(kSmallestSize, size - 6); }
-
-Text Marked(char16_t marker, TextView text) {
-  Text marked(1, marker);
-  marked += text;
-  marked += marker;
-  return marked;
-}
-
-// The learner's text as drawn: every exponent digit raised, as the solutions are written.
-Text LearnerMarkup(const ShownAnswer& answer) { return SplitExponentDigits(answer.learner); }
-
-// How a finished field's answer is drawn: its size, and after a second wrong answer whether
-// the expected text stands beside the learner's text or, where a cell is too narrow for
-// both, under it.
-struct AnswerFit {
-  int size = kTextSize;
-  bool stacked = false;
-};
-
-double AnswerWidth(const ShownAnswer& answer, AnswerFit fit) {
-  if (answer.right) return Width(answer.expected, fit.size);
-  const double learner = Width(LearnerMarkup(answer), fit.size);
-  const double expected = Width(answer.expected, SmallSize(fit.size));
-  return fit.stacked ? std::max(learner, expected) : learner + kSmallGap + expected;
-}
-
-// The largest size at which the answer fits into `room` units: beside down to 12 points,
-// then stacked; the smallest size when nothing fits.
-AnswerFit FitIntoCell(const ShownAnswer& answer, double room) {
-  for (const bool stacked : {false, true}) {
-    const int smallest = stacked || answer.right ? kSmallestSize : 12;
-    for (int size = kTextSize; size >= smallest; --size) {
-      if (AnswerWidth(answer, {size, stacked}) <= room) return {size, stacked};
-    }
-    if (answer.right) break;
-  }
-  return {kSmallestSize, !answer.right};
-}
-
-void DrawAnswer(QPainter& painter, double x, double top, const ShownAnswer& answer, AnswerFit fit) {
-  const ColourSet& colours = palette::MarkupColours;
-  if (answer.right) {
-    DrawMarkupLeft(painter, x, top, Marked(u'~', answer.expected), fit.size, kBold, colours);
-    return;
-  }
-  const Text learner = LearnerMarkup(answer);
-  DrawMarkupLeft(painter, x, top, Marked(u'#', learner), fit.size, kBold, colours);
-  const int small = SmallSize(fit.size);
-  const Text expected = Marked(u'~', answer.expected);
-  if (fit.stacked) {
-    DrawMarkupLeft(painter, x, top - PointsToPixels(fit.size) * 0.105, expected, small, kBold,
-                   colours);
-  } else {
-    // The small text stands on the same line as the learner's text.
-    const double drop = (PointsToPixels(fit.size) - PointsToPixels(small)) * 0.08;
-    DrawMarkupLeft(painter, x + Width(learner, fit.size) + kSmallGap, top - drop, expected, small,
-                   kBold, colours);
-  }
-}
-
 double RowY(int row) { return kFirstRowY - kRowStep * (row - 1); }
+
+// On a line of fractions at y: the bar, and the tops of a numerator field standing on it and
+// of a denominator field hanging under it.
+double BarY(double y) { return y - 1.1; }
+double NumeratorFieldTop(double y) { return BarY(y) + 0.4 + UnlikeSheet::kFieldHeight / 10.0; }
+double DenominatorFieldTop(double y) { return BarY(y) - 0.4; }
 
 // The vertical middle of the table's body.
 double BodyMiddle(int count) { return kTableTop - kHeaderHeight - kRowStep * count / 2; }
@@ -205,22 +153,55 @@ UnlikeSheet::UnlikeSheet(const UnlikeSheetState& state) : state_(state) {
   }
   fieldRects_[4] =
       PixelRect(kColumnLeft[2], BodyMiddle(count_) + 1.5, state_.fieldWidths[4], kFieldHeight);
+  // The buttons of the first and third column stand in the second row, beside its field and
+  // clear of the row rules; the main denominator's beside its field.
+  const double buttonMiddle[] = {0, RowY(2) - 1.5, BodyMiddle(count_), RowY(2) - 1.5};
   for (int stage = kStageFactorise; stage <= kStageFactors; ++stage) {
     buttonRects_[At(stage)] =
-        PixelRect(kButtonX[stage], BodyMiddle(count_) + 1, kButtonSize, kButtonSize);
+        PixelRect(kButtonX[stage], buttonMiddle[stage] + 1, kButtonSize, kButtonSize);
   }
+  layOutTableAnswers();
   layOutResultLine();
+  layOutLineCorrections();
+  overrun_ = std::max({overrun_, taskLineRight_ - kRightEdge, resultLineRight_ - kRightEdge});
+  // The corrections' boxes in pixels, a pixel wider all round for the glyphs' smoothed edges.
+  for (Correction& c : corrections_) {
+    const TextBox box = BoxOf(c.text);
+    const QPoint topLeft = PageToPixel(SheetPage(), box.left, box.top);
+    const QPoint bottomRight = PageToPixel(SheetPage(), box.right, box.bottom);
+    c.box = QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()))
+                .adjusted(-1, -1, 1, 1);
+  }
+}
 
-  // How far anything drawn would reach past its cell or the lines' right edge.
+void UnlikeSheet::layOutTableAnswers() {
+  const double rowsTop = kTableTop - kHeaderHeight;
   for (int field = 1; field <= 7; ++field) {
     const ShownAnswer& shown = state_.shown[At(field)];
     if (!shown.finished) continue;
     const int column = field <= 3 ? 1 : field == 4 ? 2 : 3;
-    const double x = kColumnLeft[column] + kTextInset;
-    const double room = kColumnRight[column] - x;
-    overrun_ = std::max(overrun_, AnswerWidth(shown, FitIntoCell(shown, room)) - room);
+    AnswerCell cell;
+    cell.left = kColumnLeft[column] + kTextInset;
+    cell.right = kColumnRight[column];
+    if (column == 2) {
+      // The main denominator's cell spans every row.
+      cell.top = rowsTop - kRuleHalf;
+      cell.bottom = rowsTop - kRowStep * count_ + kRuleHalf;
+      cell.textTop = BodyMiddle(count_) + 1.2;
+    } else {
+      const int row = column == 1 ? field : field - 4;
+      cell.top = rowsTop - kRowStep * (row - 1) - kRuleHalf;
+      cell.bottom = rowsTop - kRowStep * row + kRuleHalf;
+      cell.textTop = RowY(row);
+    }
+    const PlacedAnswer placed = PlaceInCell(shown, cell);
+    tableAnswers_[At(field)] = placed;
+    overrun_ = std::max(overrun_, BoxOf(placed.shown).right - cell.right);
+    if (placed.correction) {
+      overrun_ = std::max(overrun_, BoxOf(*placed.correction).right - cell.right);
+      corrections_.push_back({field, *placed.correction, {}});
+    }
   }
-  overrun_ = std::max({overrun_, taskLineRight_ - kRightEdge, resultLineRight_ - kRightEdge});
 }
 
 UnlikeSheet::FractionBox UnlikeSheet::numeratorsBox(double left, int size) const {
@@ -240,7 +221,7 @@ UnlikeSheet::FractionBox UnlikeSheet::numeratorsBox(double left, int size) const
     const ShownAnswer& answer = state_.shown[At(field)];
     box.numerator.push_back(
         open ? Piece{Piece::Kind::Field, {}, field, state_.fieldWidths[At(field)] / 10.0}
-             : Piece{Piece::Kind::Answer, {}, field, AnswerWidth(answer, {size, false})});
+             : Piece{Piece::Kind::Answer, {}, field, Width(ShownMarkup(answer), size)});
     if (terms[k].bracketed) box.numerator.push_back(text(u")"));
   }
   box.denominator.push_back(text(item.Ungleich.HN));
@@ -259,7 +240,7 @@ UnlikeSheet::FractionBox UnlikeSheet::resultBox(double left, int size) const {
                 : Piece{Piece::Kind::Answer,
                         {},
                         field,
-                        AnswerWidth(state_.shown[At(field)], {size, false})};
+                        Width(ShownMarkup(state_.shown[At(field)]), size)};
   };
   box.numerator.push_back(answer(11));
   if (item.Kenn[1]) {
@@ -299,7 +280,7 @@ void UnlikeSheet::layOutResultLine() {
   const double equals = Width(u"=", kTextSize) + 1;
   const FractionBox numerators = numeratorsBox(equalsX_ + equals, resultSize_);
   const FractionBox result = resultBox(numerators.right() + 1 + equals, resultSize_);
-  const double barY = resultY_ - 1.1;
+  const double barY = BarY(resultY_);
   buttonRects_[kStageNumerators] =
       PixelRect(numerators.right() + 1, barY + buttonWidth / 2, kButtonSize, kButtonSize);
   buttonRects_[kStageResult] =
@@ -309,7 +290,7 @@ void UnlikeSheet::layOutResultLine() {
     double x = box.start(box.numerator);
     for (const Piece& piece : box.numerator) {
       if (piece.kind == Piece::Kind::Field) {
-        fieldRects_[At(piece.field)] = PixelRect(x, barY + 0.4 + kFieldHeight / 10.0,
+        fieldRects_[At(piece.field)] = PixelRect(x, NumeratorFieldTop(resultY_),
                                                  state_.fieldWidths[At(piece.field)], kFieldHeight);
       }
       x += piece.width;
@@ -317,8 +298,8 @@ void UnlikeSheet::layOutResultLine() {
     x = box.start(box.denominator);
     for (const Piece& piece : box.denominator) {
       if (piece.kind == Piece::Kind::Field) {
-        fieldRects_[At(piece.field)] =
-            PixelRect(x, barY - 0.4, state_.fieldWidths[At(piece.field)], kFieldHeight);
+        fieldRects_[At(piece.field)] = PixelRect(x, DenominatorFieldTop(resultY_),
+                                                 state_.fieldWidths[At(piece.field)], kFieldHeight);
       }
       x += piece.width;
     }
@@ -332,6 +313,91 @@ void UnlikeSheet::layOutResultLine() {
     const UnlikeSheet later(opened);
     for (int field = 8; field <= 12; ++field) fieldRects_[At(field)] = later.fieldRect(field);
     buttonRects_[kStageNumerators] = later.buttonRect(kStageNumerators);
+  }
+}
+
+double UnlikeSheet::denominatorTop(const FractionBox& box, double y) const {
+  bool power = false;
+  for (const Piece& piece : box.denominator) {
+    const Text text =
+        piece.kind == Piece::Kind::Text ? piece.text : ShownMarkup(state_.shown[At(piece.field)]);
+    power = power || text.find(u'^') != Text::npos;
+  }
+  return power ? y - 2 : y - 1.2;
+}
+
+double UnlikeSheet::taskLineBottom() const {
+  const TUngleich& u = state_.item->Ungleich;
+  const auto bottom = [&](TextView denominator, int size) {
+    const double top = denominator.find(u'^') != TextView::npos ? taskY_ - 2 : taskY_ - 1.2;
+    return top - LineHeight(size);
+  };
+  double lowest = taskY_;
+  for (int i = 1; i <= count_; ++i) lowest = std::min(lowest, bottom(u.Nenner[At(i)], kTextSize));
+  if (state_.stage > kStageNumerators) lowest = std::min(lowest, bottom(u.HN, extendedSize_));
+  return lowest;
+}
+
+void UnlikeSheet::layOutLineCorrections() {
+  if (state_.stage <= kStageNumerators) return;  // line 2's answers are not finished yet
+  const double equals = Width(u"=", kTextSize) + 1;
+  const FractionBox numerators = numeratorsBox(equalsX_ + equals, resultSize_);
+  const FractionBox result = resultBox(numerators.right() + 1 + equals, resultSize_);
+  // Where each answer's text stands on line 2: its left and right end.
+  std::array<std::pair<double, double>, 13> spans{};
+  const auto collect = [&](const FractionBox& box, const std::vector<Piece>& pieces) {
+    double x = box.start(pieces);
+    for (const Piece& piece : pieces) {
+      if (piece.kind == Piece::Kind::Answer) spans[At(piece.field)] = {x, x + piece.width};
+      x += piece.width;
+    }
+  };
+  collect(numerators, numerators.numerator);
+  collect(result, result.numerator);
+  collect(result, result.denominator);
+  const auto wrong = [&](int field) {
+    const ShownAnswer& shown = state_.shown[At(field)];
+    return shown.finished && !shown.right;
+  };
+
+  // The numerators' corrections, on one line centred in the band between the task line and
+  // line 2 (its texts, their exponents, or its open fields, whichever reach highest).
+  const double lineTop =
+      std::max(resultY_ + 2 + ExponentRise(resultSize_), NumeratorFieldTop(resultY_));
+  const double bandTop = taskLineBottom();
+  const double height = LineHeight(kCorrectionSize) + ExponentRise(kCorrectionSize);
+  const double top = (bandTop + lineTop + height) / 2 - ExponentRise(kCorrectionSize);
+  overrun_ = std::max(overrun_, height - (bandTop - lineTop));
+  std::vector<Correction> above;
+  for (int field = 8; field <= 11; ++field) {
+    if (!wrong(field)) continue;
+    PlacedText text{0, top, kCorrectionSize, CorrectionMarkup(state_.shown[At(field)])};
+    const TextBox box = BoxOf(text);
+    text.x = (spans[At(field)].first + spans[At(field)].second - (box.right - box.left)) / 2;
+    if (!above.empty()) {
+      text.x = std::max(text.x, BoxOf(above.back().text).right + kCorrectionGap);
+    }
+    above.push_back({field, text, {}});
+  }
+  if (!above.empty()) {
+    const double excess = BoxOf(above.back().text).right - kRightEdge;
+    for (Correction& c : above) c.text.x -= std::max(0.0, excess);
+    overrun_ = std::max(overrun_, kLineLeft - above.front().text.x);
+  }
+  corrections_.insert(corrections_.end(), above.begin(), above.end());
+
+  // A cancelled result's denominator: its correction under it.
+  if (item().Kenn[1] && wrong(12)) {
+    PlacedText text{0, 0, kCorrectionSize, CorrectionMarkup(state_.shown[12])};
+    const TextBox box = BoxOf(text);
+    const double lineBottom =
+        std::min(denominatorTop(numerators, resultY_), denominatorTop(result, resultY_)) -
+        LineHeight(resultSize_);
+    text.top = lineBottom - 0.3 - (box.top - text.top);
+    const double width = box.right - box.left;
+    text.x =
+        std::clamp((spans[12].first + spans[12].second - width) / 2, kLineLeft, kRightEdge - width);
+    corrections_.push_back({12, text, {}});
   }
 }
 
@@ -352,27 +418,22 @@ void UnlikeSheet::paint(QPainter& painter) const {
   DrawMarkupCentred(painter, 0, kHeadingY, texts.heading, kHeadingSize, kBold,
                     palette::MarkupColours);
   DrawMarkupCentred(painter, 0, kHintY, texts.hint, kHeadingSize, kBold, palette::MarkupColours);
+  for (const Correction& correction : corrections_) DrawPlacedText(painter, correction.text);
 }
 
 void UnlikeSheet::paintTable(QPainter& painter) const {
   const TUngleich& u = state_.item->Ungleich;
   DrawDenominatorTable(painter, kTableLeft, kTableTop, 49 - kTableLeft, kHeaderHeight, count_ + 1,
                        3);
-  const auto answer = [&](int field, int column, double top) {
-    const ShownAnswer& shown = state_.shown[At(field)];
-    if (!shown.finished) return;
-    const double x = kColumnLeft[column] + kTextInset;
-    DrawAnswer(painter, x, top, shown, FitIntoCell(shown, kColumnRight[column] - x));
-  };
   for (int row = 1; row <= count_; ++row) {
     Text denominator = u.Nenner[At(row)];
     denominator += u" =";
     DrawMarkupRight(painter, kDenominatorsRight, RowY(row), denominator, kTextSize, kBold,
                     palette::MarkupColours);
-    answer(row, 1, RowY(row));
-    answer(4 + row, 3, RowY(row));
   }
-  answer(4, 2, BodyMiddle(count_) + 1.2);
+  for (const std::optional<PlacedAnswer>& answer : tableAnswers_) {
+    if (answer) DrawPlacedText(painter, answer->shown);
+  }
 }
 
 void UnlikeSheet::paintTaskLine(QPainter& painter) const {
@@ -400,21 +461,15 @@ void UnlikeSheet::paintFraction(QPainter& painter, const FractionBox& box, doubl
       if (piece.kind == Piece::Kind::Text) {
         DrawMarkupLeft(painter, x, top, piece.text, box.size, kBold, palette::BlackColours);
       } else if (piece.kind == Piece::Kind::Answer) {
-        DrawAnswer(painter, x, top, state_.shown[At(piece.field)], {box.size, false});
+        DrawPlacedText(painter, {x, top, box.size, ShownMarkup(state_.shown[At(piece.field)])});
       }
       x += piece.width;
     }
   };
   row(box.numerator, y + 2);
-  PageLine(painter, 3, QColor(Qt::black), box.left, y - 1.1, box.right(), y - 1.1,
+  PageLine(painter, 3, QColor(Qt::black), box.left, BarY(y), box.right(), BarY(y),
            LineStyle::Solid);
-  bool power = false;
-  for (const Piece& piece : box.denominator) {
-    const TextView text = piece.kind == Piece::Kind::Text ? TextView(piece.text)
-                                                          : state_.shown[At(piece.field)].expected;
-    power = power || text.find(u'^') != TextView::npos;
-  }
-  row(box.denominator, power ? y - 2 : y - 1.2);
+  row(box.denominator, denominatorTop(box, y));
 }
 
 void UnlikeSheet::paintResultLine(QPainter& painter) const {

@@ -3,7 +3,13 @@
 // denominators and the answers of the finished stages, the task with the fractions extended to
 // the main denominator below it, the line of the extended numerators and the result, and the
 // heading and hint of the open stage. It also says where the answer fields and check buttons
-// of each stage stand, so that they sit in their cells and in the measured lines.
+// of each stage stand, so that they sit in their cells and in the measured lines, and where
+// each correction (the expected text after a second wrong answer) stands.
+//
+// A correction in a table cell stands beside or under the learner's text (unlike_sheet_answers.h).
+// The corrections of the line under the task have a line of their own: those of the numerators
+// between the task and that line, each centred over the learner's text, that of a cancelled
+// result's denominator under it.
 //
 // Page x −50 … 50, y −30 … 30 on 1000 × 600 pixels (10 pixels a unit); the paint box is
 // taller, so the hint at y −31 still shows.
@@ -11,25 +17,18 @@
 #include <QPainter>
 #include <QRect>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "base/text.h"
 #include "drawing/page.h"
+#include "topics/fractions/windows/unlike_sheet_answers.h"
 
 namespace kalkora {
 struct TBruchM;
 }
 
 namespace kalkora::fractions {
-
-// What a finished stage shows of one field: the expected text in violet when the field was
-// right (in the learner's order), else the learner's text in rose with the expected text
-// small in violet beside it.
-struct ShownAnswer {
-  bool finished = false;
-  bool right = false;
-  Text learner;   // as typed
-  Text expected;  // display form
-};
 
 struct UnlikeSheetState {
   const TBruchM* item = nullptr;
@@ -61,8 +60,17 @@ class UnlikeSheet {
   QRect fieldRect(int field) const;
   QRect buttonRect(int stage) const;
 
-  // How far (page units) the widest text would reach past its table cell or past the right
-  // edge of the lines below the table; 0 when everything fits, as it must.
+  // The correction of each field answered wrong twice: where it is drawn and its box in
+  // paint-box pixels.
+  struct Correction {
+    int field = 0;
+    PlacedText text;
+    QRect box;
+  };
+  const std::vector<Correction>& corrections() const { return corrections_; }
+
+  // How far (page units) the widest text would reach past its table cell or past the edges
+  // of the lines below the table; 0 when everything fits, as it must.
   double overrun() const { return overrun_; }
 
   // The page x of the left and the right end of the two lines below the table as they are
@@ -79,7 +87,14 @@ class UnlikeSheet {
   struct FractionBox;
   FractionBox numeratorsBox(double left, int size) const;
   FractionBox resultBox(double left, int size) const;
+  void layOutTableAnswers();
   void layOutResultLine();
+  void layOutLineCorrections();
+  // The page y of the lowest text of the task line.
+  double taskLineBottom() const;
+  // The page y of the top of a fraction's denominator on the line at y.
+  double denominatorTop(const FractionBox& box, double y) const;
+  const TBruchM& item() const { return *state_.item; }
   void paintTable(QPainter& painter) const;
   void paintTaskLine(QPainter& painter) const;
   void paintResultLine(QPainter& painter) const;
@@ -98,6 +113,8 @@ class UnlikeSheet {
   double overrun_ = 0;
   std::array<QRect, 13> fieldRects_{};
   std::array<QRect, 6> buttonRects_{};
+  std::array<std::optional<PlacedAnswer>, 8> tableAnswers_{};  // fields 1 … 7
+  std::vector<Correction> corrections_;
 };
 
 }  // namespace kalkora::fractions

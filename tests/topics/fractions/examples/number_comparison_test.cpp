@@ -114,14 +114,14 @@ TEST(NumberComparison, EveryComparisonKeepsTheConditionsOfItsLevel) {
       }
       // What the last step writes: the task line holds (a·x σ1 b)·(c·x σ2 e) + R.
       const ComparisonPage page = ComparisonAt(c, ComparisonStepCount(level));
-      const PolynomialTask task = ReadTask(page.polynomials.lines[0].text);
+      const PolynomialTask task = ReadTask(page.polynomials.lines[0].text());
       const Polynomial divisor = FromCoefficients({c.a, c.s1 * c.b}, u'x');
       const Polynomial quotient = FromCoefficients({c.c, c.s2 * c.e}, u'x');
       EXPECT_EQ(task.divisor, divisor);
       EXPECT_EQ(task.quotient, quotient);
       EXPECT_EQ(task.dividend, divisor * quotient + FromCoefficients({0, c.rest}, u'x'));
       // The numbers' task line: N : d = q1q2.
-      EXPECT_EQ(Unmarked(page.numbers.lines[0].text),
+      EXPECT_EQ(Unmarked(page.numbers.lines[0].text()),
                 Write(c.dividend(), u" : ", c.d, u" = ", c.q1(), c.q2()));
       if (testing::Test::HasFailure()) break;
     }
@@ -140,26 +140,26 @@ TEST(NumberComparison, EveryRowIsWhatTheDivisionWrites) {
     for (int n = 0; n < 500; ++n) {
       const NumberComparison c = MakeComparison(level, u'y');
       const ComparisonPage page = ComparisonAt(c, 8);
-      SCOPED_TRACE(U8(Unmarked(page.polynomials.lines[0].text)));
+      SCOPED_TRACE(U8(Unmarked(page.polynomials.lines[0].text())));
       // Rows 1 … 4 under the task line on each side.
       ASSERT_EQ(page.numbers.lines.size(), 5u);
       ASSERT_EQ(page.polynomials.lines.size(), 5u);
       const auto text = [](const ComparisonHalf& half, int row) {
-        return Unmarked(half.lines[static_cast<std::size_t>(row)].text);
+        return Unmarked(half.lines[static_cast<std::size_t>(row)].text());
       };
       EXPECT_EQ(SignedNumber(text(page.numbers, 1)), -c.q1() * c.d);
       EXPECT_EQ(Number(text(page.numbers, 2)), c.secondPartial());
       EXPECT_EQ(SignedNumber(text(page.numbers, 3)), -c.q2() * c.d);
       EXPECT_EQ(Number(text(page.numbers, 4)), c.remainder());
-      const PolynomialTask task = ReadTask(page.polynomials.lines[0].text);
+      const PolynomialTask task = ReadTask(page.polynomials.lines[0].text());
       const Polynomial q1 = FromCoefficients({c.c, 0}, u'y');
       const Polynomial q2 = FromCoefficients({0, c.s2 * c.e}, u'y');
-      // "–(M)" and ")": the product M below the line it is taken from.
+      // "–(M)" with ")" after its terms: the product M below the line it is taken from.
       const auto product = [&](int row) {
         const Text t = text(page.polynomials, row);
         EXPECT_EQ(t.substr(0, 2), u"–(");
         EXPECT_EQ(page.polynomials.lines[static_cast<std::size_t>(row)].after, u")");
-        return MustRead(t.substr(2));
+        return MustRead(t.substr(2, t.size() - 3));
       };
       EXPECT_EQ(product(1), q1 * task.divisor);
       const Polynomial secondLine = task.dividend - q1 * task.divisor;
@@ -171,8 +171,8 @@ TEST(NumberComparison, EveryRowIsWhatTheDivisionWrites) {
       const std::vector<int> numberColumns{0, 2, 3, 3, 3};
       const std::vector<int> termColumns{0, 2, 3, 3, 3};
       for (int row = 1; row <= 4; ++row) {
-        EXPECT_EQ(page.numbers.lines[static_cast<std::size_t>(row)].column, numberColumns[row]);
-        EXPECT_EQ(page.polynomials.lines[static_cast<std::size_t>(row)].column, termColumns[row]);
+        EXPECT_EQ(page.numbers.lines[static_cast<std::size_t>(row)].column(), numberColumns[row]);
+        EXPECT_EQ(page.polynomials.lines[static_cast<std::size_t>(row)].column(), termColumns[row]);
         EXPECT_EQ(page.numbers.lines[static_cast<std::size_t>(row)].rule, row % 2 == 1);
         EXPECT_EQ(page.polynomials.lines[static_cast<std::size_t>(row)].rule, row % 2 == 1);
       }
@@ -209,7 +209,7 @@ TEST(NumberComparison, WhatTheSentenceNamesIsColouredInTheDrawing) {
           for (const char16_t marker : {u'#', u'_', u'~'}) {
             std::set<Text> drawn;
             for (const WrittenLine& line : half->lines) {
-              for (const Text& part : MarkedParts(line.text, marker)) drawn.insert(Plain(part));
+              for (const Text& part : MarkedParts(line.text(), marker)) drawn.insert(Plain(part));
             }
             for (const Text& named : MarkedParts(half->sentence, marker)) {
               EXPECT_EQ(drawn.count(Plain(named)), 1u) << U8(named);
@@ -248,7 +248,7 @@ TEST(NumberComparison, ThePartsCases) {
   ASSERT_EQ(last.polynomials.closing.size(), 2u);
   EXPECT_EQ(U8(last.polynomials.closing[0].text), "( 15·x^2 – 11·x – 60 ) : ( 5·x + 8 ) = ");
   EXPECT_EQ(U8(last.polynomials.closing[1].text), " = 3·x – 7 – {4/5·x + 8}");
-  EXPECT_EQ(U8(Unmarked(last.polynomials.lines[0].text)),
+  EXPECT_EQ(U8(Unmarked(last.polynomials.lines[0].text())),
             "( 15·x^2 – 11·x – 60 ) : (5·x + 8) = 3·x – 7");
 
   // Step 7: the product with a negative x term ‹– 35·x – 56›, with a positive one ‹81·x – 36›.
@@ -276,8 +276,8 @@ TEST(NumberComparison, ThePartsCases) {
   const ComparisonPage end = ComparisonAt(even, 8);
   EXPECT_EQ(U8(end.numbers.sentence), "#12# – #12# ergibt der Rest #0#");
   EXPECT_EQ(U8(end.polynomials.sentence), "#81·x – 36# – #(81·x – 36)# ergibt der Rest #0#");
-  EXPECT_EQ(U8(Unmarked(end.numbers.lines.back().text)), "0");
-  EXPECT_EQ(U8(Unmarked(end.polynomials.lines.back().text)), "0");
+  EXPECT_EQ(U8(Unmarked(end.numbers.lines.back().text())), "0");
+  EXPECT_EQ(U8(Unmarked(end.polynomials.lines.back().text())), "0");
   EXPECT_TRUE(end.numbers.closing.empty());
   EXPECT_TRUE(ComparisonAt(even, 9).numbers.closing.empty());  // clamped to step 8
 

@@ -196,6 +196,111 @@ TEST(UnlikeExamplePage, ANegativeResultHasItsMinusBeforeTheFraction) {
   EXPECT_GT(negative, 100);
 }
 
+// The monomial of each summand of a sum, in the order written.
+std::vector<test::Monomial> MonomialsInOrder(TextView sum) {
+  std::vector<test::Monomial> monomials;
+  for (const Text& summand : test::Summands(sum)) {
+    const std::optional<test::Polynomial> term = test::ReadPolynomial(summand);
+    if (!term || term->terms.size() != 1) return {};
+    monomials.push_back(term->terms.begin()->first);
+  }
+  return monomials;
+}
+
+int Degree(const test::Monomial& monomial) {
+  int degree = 0;
+  for (const auto& [letter, exponent] : monomial) degree += exponent;
+  return degree;
+}
+
+// The result after the multiplied-out fractions of the last line (and the cancelled result
+// after it): its numerator as drawn, and whether a minus stands before its fraction.
+struct ShownResult {
+  Text numerator;
+  Text denominator;
+  bool minusBefore = false;
+};
+
+std::vector<ShownResult> ShownResults(const TBruchM& item) {
+  const UnlikeExamplePage page = UnlikeExampleAt(item, kUnlikeExampleSteps);
+  const std::vector<RowPiece>& pieces = page.lines.back().pieces;
+  std::vector<ShownResult> results;
+  int fractions = 0;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (pieces[k].form != PieceForm::Fraction || ++fractions <= item.Anzahl) continue;
+    const bool minus = pieces[k - 1].form == PieceForm::Sign && pieces[k - 1].texts[0] == u"–";
+    results.push_back({pieces[k].texts[0], pieces[k].texts[1], minus});
+  }
+  return results;
+}
+
+// Many examples of every level: the result numerator (and its cancelled form) stands in two
+// letters with its terms in the order in which the multiplied-out numerators bring them, in one
+// letter by falling powers; a minus stands before its fraction exactly when its first term, in
+// that order, is negative; and with that minus it still equals the task. Each expectation is
+// computed from the multiplied-out numerators and the task as drawn, read back as polynomials.
+TEST(UnlikeExamplePage, AResultKeepsTheOrderOfTheExtendedNumeratorsAndItsTrueSign) {
+  std::map<int, int> twoLetterResults;  // by level
+  for (int level = 1; level <= 3; ++level) {
+    SetRandomSeed(2301 + static_cast<std::uint32_t>(level));
+    for (int n = 0; n < 1500 && !testing::Test::HasFailure(); ++n) {
+      test::UnlikeExampleBuilders()[level - 1].generate(1);
+      const TBruchM& item = Bruch[1];
+      const TUngleich& u = item.Ungleich;
+      SCOPED_TRACE(test::UnlikeTrace(item));
+      // The collected sum of the multiplied-out numerators, and their terms in order.
+      test::Polynomial sum;
+      std::vector<test::Monomial> order;
+      for (int i = 1; i <= item.Anzahl; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int sign = i == 1 ? 1 : test::SignValue(i == 2 ? u.Zeichen1 : u.Zeichen2);
+        const std::optional<test::Polynomial> extended = test::ReadPolynomial(u.NeuZaehler[at]);
+        ASSERT_TRUE(extended.has_value());
+        sum = sign > 0 ? sum + *extended : sum - *extended;
+        for (const test::Monomial& m : MonomialsInOrder(u.NeuZaehler[at])) {
+          if (std::find(order.begin(), order.end(), m) == order.end()) order.push_back(m);
+        }
+      }
+      const bool twoLetters = sum.letters().size() == 2;
+      twoLetterResults[level] += twoLetters ? 1 : 0;
+      std::erase_if(order, [&](const test::Monomial& m) { return sum.coefficient(m) == 0; });
+      if (!twoLetters) {
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return Degree(a) > Degree(b); });
+      }
+      const bool negative = sum.coefficient(order.front()) < 0;
+
+      const std::vector<ShownResult> results = ShownResults(item);
+      ASSERT_EQ(results.size(), item.Kenn[1] ? 2u : 1u);
+      const Text letters = test::ItemLetters(item);
+      for (const ShownResult& result : results) {
+        EXPECT_EQ(MonomialsInOrder(result.numerator), order) << Utf8FromText(result.numerator);
+        EXPECT_EQ(result.minusBefore, negative) << Utf8FromText(result.numerator);
+        EXPECT_NE(result.numerator.front(), kDisplayMinus);
+        test::ExpectSameValues(
+            [&](const test::LetterValues& v) {
+              double task = 0;
+              for (int i = 1; i <= item.Anzahl; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                const int sign = i == 1 ? 1 : test::SignValue(i == 2 ? u.Zeichen1 : u.Zeichen2);
+                task += sign * test::ValueOf(u.Zaehler[at], v) / test::ValueOf(u.Nenner[at], v);
+              }
+              return task;
+            },
+            [&](const test::LetterValues& v) {
+              const double value =
+                  test::ValueOf(result.numerator, v) / test::ValueOf(result.denominator, v);
+              return result.minusBefore ? -value : value;
+            },
+            letters);
+      }
+    }
+    ClearFixedRandomSeed();
+  }
+  EXPECT_GT(twoLetterResults[1], 300);
+  EXPECT_GT(twoLetterResults[3], 200);
+}
+
 TEST(UnlikeExamplePage, NegatedSumTurnsEverySign) {
   const std::vector<std::pair<Text, Text>> cases{{u"–7", u"7"},
                                                  {u"7", u"–7"},

@@ -84,9 +84,9 @@ TEST(WorkedDivision, TheStepsOfAKnownDivisionReadAsTheyShould) {
     SCOPED_TRACE(expected.step);
     const WorkedDivisionStep step = WorkedDivisionAt(division, expected.step);
     ASSERT_FALSE(step.lines.empty());
-    EXPECT_EQ(U8(step.lines[0].text), expected.task);
+    EXPECT_EQ(U8(step.lines[0].text()), expected.task);
     std::vector<std::string> rows;
-    for (std::size_t i = 1; i < step.lines.size(); ++i) rows.push_back(U8(step.lines[i].text));
+    for (std::size_t i = 1; i < step.lines.size(); ++i) rows.push_back(U8(step.lines[i].text()));
     EXPECT_EQ(rows, expected.rows);
     EXPECT_EQ(U8(step.sentence), expected.sentence);
     EXPECT_EQ(step.sentenceSize, 16);
@@ -119,7 +119,7 @@ TEST(WorkedDivision, StufeThreeEndsWithTheResultAndItsRemainder) {
   const TTermDiv division = WriteTermDiv({{7, -3, 4}, {6, -4, -5}, true, 2, 5, 3}, u'h');
   ASSERT_EQ(WorkedDivisionStepCount(division), 8);
   const WorkedDivisionStep rest = WorkedDivisionAt(division, 7);
-  EXPECT_EQ(U8(rest.lines.back().text), U8(division.Rest));
+  EXPECT_EQ(U8(rest.lines.back().text()), U8(division.Rest));
   EXPECT_EQ(U8(rest.sentence),
             "Subtrahiert man den Term _" +
                 U8(division.Zeilen[5][1] + division.Zeilen[5][2] + division.Zeilen[5][3]) +
@@ -156,18 +156,17 @@ TEST(WorkedDivision, EveryStepOfManyDivisionsShowsWhatItSays) {
       for (int s = 1; s <= count; ++s) {
         SCOPED_TRACE(testing::Message() << "step " << s);
         const WorkedDivisionStep step = WorkedDivisionAt(d, s);
-        EXPECT_EQ(step.columns.wholeLine, written.wholeLine);
         // The task line: the task and the quotient terms found so far.
         Text task = written.task;
         const int found = std::min(quotientTerms, s / 2);
         for (int k = 1; k <= found; ++k) task += d.Quotient[static_cast<std::size_t>(k)];
-        EXPECT_EQ(Unmarked(step.lines[0].text), task);
+        EXPECT_EQ(Unmarked(step.lines[0].text()), task);
         // Every row of the step before is still there, without colour.
         ASSERT_GE(step.lines.size(), before.size());
         for (std::size_t i = 1; i < before.size(); ++i) {
-          EXPECT_EQ(Unmarked(step.lines[i].text), Unmarked(before[i].text));
+          EXPECT_EQ(Unmarked(step.lines[i].text()), Unmarked(before[i].text()));
           EXPECT_EQ(step.lines[i].row, before[i].row);
-          EXPECT_EQ(step.lines[i].column, before[i].column);
+          EXPECT_EQ(step.lines[i].column(), before[i].column());
         }
         for (const WrittenLine& line : step.lines) {
           EXPECT_EQ(line.rule, line.row % 2 == 1) << "a rule under each product";
@@ -177,18 +176,18 @@ TEST(WorkedDivision, EveryStepOfManyDivisionsShowsWhatItSays) {
           // Rose: the divisor's and the current line's leading terms; olive: the quotient term
           // in the task and its product in the newest row.
           ASSERT_EQ(step.lines.size(), before.size() + 1);
-          std::vector<Text> rose = MarkedParts(step.lines[0].text, u'#');
+          std::vector<Text> rose = MarkedParts(step.lines[0].text(), u'#');
           for (std::size_t i = 1; i < step.lines.size(); ++i) {
-            for (const Text& part : MarkedParts(step.lines[i].text, u'#')) rose.push_back(part);
+            for (const Text& part : MarkedParts(step.lines[i].text(), u'#')) rose.push_back(part);
           }
           ASSERT_EQ(rose.size(), 2u);
-          const auto olive = MarkedParts(step.lines[0].text, u'_');
+          const auto olive = MarkedParts(step.lines[0].text(), u'_');
           ASSERT_EQ(olive.size(), 1u);
           const Polynomial q = MustRead(Unmarked(olive[0]));
           const Text& leadingDivisor = s == 2 ? rose[1] : rose[0];
           const Text& leadingLine = s == 2 ? rose[0] : rose[1];
           EXPECT_EQ(MustRead(leadingDivisor) * q, MustRead(leadingLine));
-          const auto product = MarkedParts(step.lines.back().text, u'_');
+          const auto product = MarkedParts(step.lines.back().text(), u'_');
           ASSERT_EQ(product.size(), 1u);
           EXPECT_EQ(MustRead(product[0]), q * divisor);
           EXPECT_EQ(step.sentence, Write(u"Prüfe, wie oft #", leadingDivisor, u"# in #",
@@ -197,13 +196,13 @@ TEST(WorkedDivision, EveryStepOfManyDivisionsShowsWhatItSays) {
                                          u"_ mit dem Divisor ", divisorText));
         } else if (s > 1 && s <= 2 * quotientTerms + 1) {
           // No colour on the page but in the sentence.
-          for (const WrittenLine& line : step.lines) EXPECT_EQ(Unmarked(line.text), line.text);
+          for (const WrittenLine& line : step.lines) EXPECT_EQ(Unmarked(line.text()), line.text());
           const auto named = MarkedParts(step.sentence, u'_');
           ASSERT_EQ(named.size(), 1u);
           const int k = std::min(quotientTerms, (s - 1) / 2);
           EXPECT_EQ(named[0], before.back().row == 2 * k - 1
-                                  ? Unmarked(before.back().text)
-                                  : Unmarked(before[before.size() - 2].text));
+                                  ? Unmarked(before.back().text())
+                                  : Unmarked(before[before.size() - 2].text()));
         }
         if (s == count - (level == 3 ? 1 : 0)) {
           EXPECT_NE(

@@ -343,5 +343,70 @@ TEST(FractionExampleLayout, WidestRowsFitOnThePageAndBesideTheLabels) {
   ClearFixedRandomSeed();
 }
 
+// The first and last pixel column in which the row draws ink (its band of 8 units above and
+// below its line, at the page's 10 pixels a unit), or {−1, −1} when it draws nothing.
+std::pair<int, int> InkColumns(const fractions::ExampleRow& row) {
+  QImage image(1000, 160, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    SetPage(-50, 50, row.y - 8, row.y + 8, 1000, 160);
+    DrawExampleRow(painter, row);
+  }
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return last < 0 ? std::pair{-1, -1} : std::pair{first, last};
+}
+
+// Multiplying and dividing at every level: in each line, what a piece draws (fractions, signs
+// and "=", measured by the ink of the piece drawn alone) ends clear of the next piece's ink: a
+// unit apart, less the round end of a bar and a glyph's side bearing.
+TEST(FractionExampleLayout, MultiplyingAndDividingKeepEachPieceClearOfTheNext) {
+  SetPalette();
+  constexpr int kLeastGap = 6;  // pixels
+  for (const int topic : {6, 7}) {
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE("topic " + std::to_string(topic) + " Stufe " + std::to_string(level));
+      const fractions::ExampleBuilder build = fractions::FractionExampleBuilder(topic, level);
+      SetRandomSeed(static_cast<std::uint32_t>(900 + topic * 10 + level));
+      for (int n = 0; n < 40 && !testing::Test::HasFailure(); ++n) {
+        build(1);
+        for (const auto& row : fractions::FractionExampleRows(Item(1), topic, level, 1)) {
+          const fractions::ExampleRow fitted = FittedRow(row);
+          const std::vector<double> lefts = PieceLefts(row);
+          int previousInkEnd = -1;
+          for (std::size_t i = 0; i < fitted.pieces.size(); ++i) {
+            fractions::RowPiece alone = fitted.pieces[i];
+            alone.x = lefts[i];
+            alone.centred = false;
+            fractions::ExampleRow single;
+            single.placement = fractions::RowPlacement::Placed;
+            single.y = row.y;
+            single.pieces = {alone};
+            const auto [first, last] = InkColumns(single);
+            ASSERT_GE(first, 0) << "piece " << i << " draws nothing";
+            if (previousInkEnd >= 0) {
+              EXPECT_GE(first - previousInkEnd - 1, kLeastGap)
+                  << "before piece " << i << " of the line at y " << row.y << ", Variante "
+                  << Item(1).Variante;
+            }
+            previousInkEnd = last;
+          }
+        }
+      }
+      ClearFixedRandomSeed();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalkora

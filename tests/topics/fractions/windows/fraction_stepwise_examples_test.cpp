@@ -11,10 +11,13 @@
 #include <QPainter>
 #include <QTest>
 #include <functional>
+#include <map>
 
 #include "base/random.h"
 #include "base/selection.h"
+#include "base/shared_functions.h"
 #include "drawing/markup.h"
+#include "drawing/markup_layout.h"
 #include "drawing/page.h"
 #include "example_window_test.h"
 #include "frame/palette.h"
@@ -337,6 +340,65 @@ TEST(StepwisePages, TheWidestDivisionsAndComparisonsStayOnThePage) {
         }
       }
       if (testing::Test::HasFailure()) break;
+    }
+    ClearFixedRandomSeed();
+  }
+}
+
+// The power of the letter in a term (‹ – 12·y^3› 3, ‹–(56·g› 1, ‹ + 2› 0); −1 for a term
+// of blanks, which holds no power.
+int PowerOf(TextView term) {
+  const Text plain = RemoveSpaces(WithoutChars(term, u"#_~"));
+  if (plain.empty()) return -1;
+  const std::size_t letter = plain.find_first_of(u"abcdefghijklmnopqrstuvwxyz");
+  if (letter == Text::npos) return 0;
+  if (letter + 2 < plain.size() && plain[letter + 1] == u'^') return plain[letter + 2] - u'0';
+  return 1;
+}
+
+// The written lines of a division in columns: every term of a row ends exactly where the
+// task's term of the same power ends, and starts after the term before it on its row ends.
+void ExpectLikePowersInColumns(const std::vector<fractions::WrittenLine>& lines,
+                               const WrittenPlaces& places) {
+  std::map<int, double> taskEnds;  // power → right end of the task's term
+  for (const fractions::WrittenTerm& term : lines.front().terms) {
+    if (term.column >= 1) taskEnds[PowerOf(term.text)] = WrittenTermSpan(term, places).right;
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    double previousRight = -1e9;
+    for (const fractions::WrittenTerm& term : lines[i].terms) {
+      const LineSpan span = WrittenTermSpan(term, places);
+      EXPECT_GE(span.left, previousRight - 1e-9) << Utf8FromText(lines[i].text());
+      previousRight = span.right;
+      const int power = PowerOf(term.text);
+      if (power < 0) continue;
+      ASSERT_EQ(taskEnds.count(power), 1u) << Utf8FromText(term.text);
+      EXPECT_NEAR(span.right, taskEnds[power], 1e-9) << Utf8FromText(term.text);
+    }
+  }
+}
+
+TEST(StepwisePages, LikePowersOfEveryWrittenDivisionStandInColumns) {
+  SetPalette();
+  for (const int level : {2, 3}) {
+    SetRandomSeed(750 + static_cast<std::uint32_t>(level));
+    for (int n = 0; n < 300 && !testing::Test::HasFailure(); ++n) {
+      fractions::MakeDivisionItem(level, 1);
+      const TTermDiv& d = Item(1).TermDiv;
+      const WrittenPlaces places = WorkedDivisionPlaces(d);
+      for (int step = 1; step <= fractions::WorkedDivisionStepCount(d); ++step) {
+        const fractions::WorkedDivisionStep page = fractions::WorkedDivisionAt(d, step);
+        SCOPED_TRACE(testing::Message()
+                     << Utf8FromText(page.lines.front().text()) << " step " << step);
+        ExpectLikePowersInColumns(page.lines, places);
+      }
+      const fractions::NumberComparison c = fractions::MakeComparison(level, RandomLetter());
+      for (int step = 1; step <= fractions::ComparisonStepCount(level); ++step) {
+        const fractions::ComparisonHalf half = fractions::ComparisonAt(c, step).polynomials;
+        SCOPED_TRACE(testing::Message()
+                     << Utf8FromText(half.lines.front().text()) << " step " << step);
+        ExpectLikePowersInColumns(half.lines, ComparisonPlaces(half));
+      }
     }
     ClearFixedRandomSeed();
   }

@@ -189,6 +189,37 @@ TEST_F(UnlikeWindowTest, OneItemAtStufe1ThroughAllFiveStagesRight) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The check buttons of the table's stages, with two and with three fractions at every level:
+// each stands in the window, and on the page around it (half a unit, 5 pixels, wide) nothing
+// is drawn: no row rule runs under it and the column's border keeps clear of it.
+TEST_F(UnlikeWindowTest, TheTableStagesCheckButtonsStandClearOfRulesAndBorders) {
+  for (int level = 1; level <= 3; ++level) {
+    for (const int count : {2, 3}) {
+      SCOPED_TRACE(testing::Message() << "Stufe " << level << ", " << count << " fractions");
+      openItemWhere(level, [&](const TBruchM& item) { return item.Anzahl == count; });
+      for (int s = fractions::kStageFactorise; s <= fractions::kStageFactors; ++s) {
+        if (window->stage() < s) checkWithKeys(rightTexts());
+        ASSERT_EQ(window->stage(), s);
+        QPushButton* check = window->checkButton(s);
+        EXPECT_TRUE(showsAtItsPlace(check));
+        EXPECT_TRUE(window->clientArea()->rect().contains(check->geometry()));
+        const QRect around =
+            check->geometry().translated(-window->paintBox()->pos()).adjusted(-5, -5, 5, 5);
+        const QImage page = window->paintBox()->grab().toImage();
+        int ink = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+          for (int x = around.left(); x <= around.right(); ++x) {
+            ink += page.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+          }
+        }
+        EXPECT_EQ(ink, 0) << "stage " << s;
+      }
+      window->close();
+      ProcessEvents();
+    }
+  }
+}
+
 // The power notation of Stufe 1 variants 1 and 2 is typed with "*" for the dot; the
 // extension factors of these variants take digits only.
 TEST_F(UnlikeWindowTest, PowerNotationTakesStarAsDotAndFactorsOnlyDigits) {
