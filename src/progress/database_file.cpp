@@ -36,9 +36,9 @@ Health Prepare(Connection& connection, const StoreSettings& settings) {
     if (settings.pageLimit > 0) {
       Run(db, QStringLiteral("PRAGMA max_page_count = %1").arg(settings.pageLimit));
     }
-    QSqlQuery check = Run(db, QStringLiteral("PRAGMA quick_check"));
+    QSqlQuery check = Run(db, QStringLiteral("PRAGMA integrity_check"));
     QStringList findings;
-    while (check.next()) findings << check.value(0).toString();
+    while (Next(check)) findings << check.value(0).toString();
     check.finish();
     if (findings != QStringList{QStringLiteral("ok")}) return Health::Damaged;
     switch (PrepareSchema(db)) {

@@ -1,6 +1,6 @@
 #pragma once
 // Opening the progress file: a connection with the rollback journal, synchronous=FULL and a
-// short busy timeout, a quick check of the file and its tables made or migrated. A file that
+// short busy timeout, the file's integrity checked and its tables made or migrated. A file that
 // is no database, a damaged one or a database of something else is moved aside as
 // "….beschaedigt-DATE" (with its journal) and a new one is made in its place.
 

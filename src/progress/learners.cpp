@@ -25,7 +25,7 @@ QString Shortened(const QString& text) { return text.left(EndOfCharacters(text, 
 std::optional<Learner> LearnerWithId(const QSqlDatabase& db, const QVariant& id) {
   if (!id.isValid() || id.isNull()) return std::nullopt;
   QSqlQuery found = Run(db, QStringLiteral("SELECT id, name FROM learners WHERE id = ?"), {id});
-  if (!found.next()) return std::nullopt;
+  if (!Next(found)) return std::nullopt;
   return Learner{found.value(0).toLongLong(), found.value(1).toString()};
 }
 
@@ -69,13 +69,13 @@ QString AccountName() {
 std::vector<Learner> ListLearners(const QSqlDatabase& db) {
   std::vector<Learner> learners;
   QSqlQuery query = Run(db, QStringLiteral("SELECT id, name FROM learners ORDER BY id"));
-  while (query.next()) learners.push_back({query.value(0).toLongLong(), query.value(1).toString()});
+  while (Next(query)) learners.push_back({query.value(0).toLongLong(), query.value(1).toString()});
   return learners;
 }
 
 std::optional<Learner> FindLearner(const QSqlDatabase& db, const QString& name) {
   QSqlQuery found = Run(db, QStringLiteral("SELECT id, name FROM learners WHERE name = ?"), {name});
-  if (!found.next()) return std::nullopt;
+  if (!Next(found)) return std::nullopt;
   return Learner{found.value(0).toLongLong(), found.value(1).toString()};
 }
 

@@ -51,7 +51,7 @@ std::vector<RowSummary> RowSummaries(const QSqlDatabase& db, qint64 learnerId) {
                                        "max(ended) FROM runs WHERE learner_id = ? AND finished = 1 "
                                        "GROUP BY kind, level"),
                         {learnerId});
-  while (query.next()) {
+  while (Next(query)) {
     const std::optional<ExerciseRow> row = RowOf(query, 0);
     if (!row) continue;  // a kind no menu has any more
     auto summary = std::find_if(summaries.begin(), summaries.end(),
@@ -71,7 +71,7 @@ std::vector<RunResult> RunsOfRow(const QSqlDatabase& db, qint64 learnerId, Exerc
                                        "WHERE learner_id = ? AND kind = ? AND level = ? AND "
                                        "finished = 1 ORDER BY ended, id"),
                         {learnerId, QString::fromLatin1(row.kind), row.level});
-  while (query.next()) {
+  while (Next(query)) {
     runs.push_back({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toDouble(),
                     query.value(3).toInt()});
   }
@@ -91,7 +91,7 @@ std::vector<FrequentMistake> FrequentMistakes(const QSqlDatabase& db, qint64 lea
                                        "ORDER BY times DESC, latest DESC, answers.code"),
                         {learnerId, since, since});
   std::vector<FrequentMistake> mistakes;
-  while (query.next() && static_cast<int>(mistakes.size()) < count) {
+  while (static_cast<int>(mistakes.size()) < count && Next(query)) {
     const std::optional<ExerciseRow> row = RowOf(query, 3);
     if (!row) continue;
     mistakes.push_back({query.value(0).toString(), query.value(1).toInt(), *row});

@@ -40,6 +40,10 @@ Result ProgressStore::ask(std::function<Result(ProgressDatabase&)> question, Res
   return answer.get();
 }
 
+void ProgressStore::openInBackground() {
+  worker().post([](ProgressDatabase& database) { database.isKeeping(); });
+}
+
 void ProgressStore::runStarted(const RunStart& run) {
   RunRecord record;
   record.window = QString::fromUtf8(run.window.data(), static_cast<qsizetype>(run.window.size()));

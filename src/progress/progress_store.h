@@ -36,6 +36,11 @@ class ProgressStore final : public PracticeRecorder {
   ProgressStore(const ProgressStore&) = delete;
   ProgressStore& operator=(const ProgressStore&) = delete;
 
+  // Opens the file on the store's thread and returns at once, so that the first question
+  // (the progress window) does not wait for the opening and its check of the whole file. For
+  // the application to call after its first paint.
+  void openInBackground();
+
   void runStarted(const RunStart& run) override;
   void answerJudged(const JudgedAnswer& answer) override;
   void runEnded(const RunEnd& end) override;

@@ -35,7 +35,7 @@ QHash<qint64, QStringList> CodesOfRuns(const QSqlDatabase& db, std::optional<qin
                                            "ORDER BY answers.run_id, times DESC, answers.code"),
                         values);
   QHash<qint64, QStringList> codes;
-  while (query.next()) {
+  while (Next(query)) {
     QStringList& ofRun = codes[query.value(0).toLongLong()];
     if (ofRun.size() < kCodesPerLine) ofRun << query.value(1).toString();
   }
@@ -74,7 +74,7 @@ std::vector<ResultLine> ResultLines(const QSqlDatabase& db, std::optional<qint64
               condition + QStringLiteral(" ORDER BY learners.id, runs.started, runs.id"),
           values);
   std::vector<ResultLine> lines;
-  while (query.next()) {
+  while (Next(query)) {
     ResultLine line;
     line.learner = query.value(0).toString();
     line.started = query.value(2).toLongLong();

@@ -47,6 +47,35 @@ void CreateTables(const QSqlDatabase& db) {
 using Migration = void (*)(const QSqlDatabase&);
 constexpr std::array<Migration, kSchemaVersion> kMigrations{CreateTables};
 
+// Every table and index with the statement that made it.
+QStringList SchemaOf(const QSqlDatabase& db) {
+  QSqlQuery query = Run(db, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name || ': ' "
+                                           "|| ifnull(sql, '') FROM sqlite_master "
+                                           "ORDER BY type, name"));
+  QStringList schema;
+  while (Next(query)) schema << query.value(0).toString();
+  return schema;
+}
+
+// The tables the migrations make in an empty database in memory.
+const QStringList& ExpectedSchema() {
+  static const QStringList expected = [] {
+    const QString name = QStringLiteral("kalkora-progress-expected-schema");
+    QStringList schema;
+    {
+      QSqlDatabase memory = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+      memory.setDatabaseName(QStringLiteral(":memory:"));
+      memory.open();
+      for (const Migration migration : kMigrations) migration(memory);
+      schema = SchemaOf(memory);
+      memory.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return schema;
+  }();
+  return expected;
+}
+
 }  // namespace
 
 SchemaState PrepareSchema(const QSqlDatabase& db) {
@@ -64,7 +93,7 @@ SchemaState PrepareSchema(const QSqlDatabase& db) {
       // PRAGMA takes no bound values; the version is this program's own constant.
       Run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     }
-    return SchemaState::Ready;
+    return SchemaOf(db) == ExpectedSchema() ? SchemaState::Ready : SchemaState::Foreign;
   });
 }
 

@@ -11,12 +11,15 @@ namespace kalkora::progress {
 inline constexpr int kSchemaVersion = 1;
 
 enum class SchemaState {
-  Ready,    // the file has this program's tables (made or migrated now, if needed)
-  Newer,    // a newer program wrote the file: it is left as it is
-  Foreign,  // a database of something else: tables of its own and no version
+  Ready,  // the file has this program's tables (made or migrated now, if needed)
+  Newer,  // a newer program wrote the file: it is left as it is
+  // Not this program's tables: a database of something else, or the statements that make
+  // the tables changed by damage (which no check of the pages finds)
+  Foreign,
 };
 
-// Makes or migrates the tables. Throws SqlFailure.
+// Makes or migrates the tables, then compares them with the ones the migrations make in an
+// empty database. Throws SqlFailure.
 SchemaState PrepareSchema(const QSqlDatabase& db);
 
 }  // namespace kalkora::progress

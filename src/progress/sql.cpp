@@ -45,9 +45,15 @@ QSqlQuery Run(const QSqlDatabase& db, const QString& statement, const QVariantLi
   return query;
 }
 
+bool Next(QSqlQuery& query) {
+  if (query.next()) return true;
+  if (query.lastError().isValid()) throw SqlFailure{query.lastError()};
+  return false;
+}
+
 QVariant RunForValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
   QSqlQuery query = Run(db, statement, values);
-  return query.next() ? query.value(0) : QVariant();
+  return Next(query) ? query.value(0) : QVariant();
 }
 
 void RollBack(const QSqlDatabase& db) {

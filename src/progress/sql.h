@@ -29,6 +29,10 @@ FailureKind KindOfFailure(const QSqlError& error);
 // on them for the caller to read.
 QSqlQuery Run(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
 
+// Moves to the next row: false after the last one. A row that cannot be read (a damaged page)
+// throws, rather than looking like the end.
+bool Next(QSqlQuery& query);
+
 // The first column of the first row, or an invalid value when there is no row.
 QVariant RunForValue(const QSqlDatabase& db, const QString& statement,
                      const QVariantList& values = {});

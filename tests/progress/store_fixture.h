@@ -67,3 +67,8 @@ QByteArray ReadAll(const QString& file);
 void WriteAll(const QString& file, const QByteArray& bytes);
 
 }  // namespace kalkora::progress::test
+
+// Readable texts in the failures of the tests.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
