@@ -73,12 +73,6 @@ std::vector<Learner> ListLearners(const QSqlDatabase& db) {
   return learners;
 }
 
-std::optional<Learner> FindLearner(const QSqlDatabase& db, const QString& name) {
-  QSqlQuery found = Run(db, QStringLiteral("SELECT id, name FROM learners WHERE name = ?"), {name});
-  if (!Next(found)) return std::nullopt;
-  return Learner{found.value(0).toLongLong(), found.value(1).toString()};
-}
-
 Learner ChosenLearner(const QSqlDatabase& db, qint64 now) {
   const QVariant chosenId =
       RunForValue(db, QStringLiteral("SELECT value FROM settings WHERE key = ?"), {kChosen});

@@ -5,7 +5,6 @@
 
 #include <QSqlDatabase>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace kalkora::progress {
@@ -37,7 +36,6 @@ QString AccountName();
 
 // The statements. They throw SqlFailure; the ones that write belong in a transaction.
 std::vector<Learner> ListLearners(const QSqlDatabase& db);
-std::optional<Learner> FindLearner(const QSqlDatabase& db, const QString& name);
 // The chosen learner; without one the first learner is chosen, and without any learner the
 // account's one is made and chosen. Writes.
 Learner ChosenLearner(const QSqlDatabase& db, qint64 now);
