@@ -1,6 +1,7 @@
 #include "progress/learners.h"
 
 #include <QVariant>
+#include <optional>
 
 #include "progress/sql.h"
 
