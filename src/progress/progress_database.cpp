@@ -10,9 +10,10 @@
 namespace kalkora::progress {
 namespace {
 
-// How long a step waits in all for another program's lock, its busy timeouts included, before
-// it gives up: long enough for two programs that write the same file, well under a second.
-constexpr std::chrono::milliseconds kLockPatience{750};
+// How long a step goes on trying when another program holds the file locked: long enough for
+// two programs that write the same file, and with the last busy timeout (250 ms) still within
+// the time a window waits for an answer (900 ms).
+constexpr std::chrono::milliseconds kLockPatience{600};
 
 }  // namespace
 

@@ -33,10 +33,8 @@ Result ProgressStore::ask(std::function<Result(ProgressDatabase&)> question, Res
   worker().post([promise, question = std::move(question)](ProgressDatabase& database) {
     promise->set_value(question(database));
   });
-  if (answer.wait_for(settings_.longestWait) != std::future_status::ready) {
-    notices_.say(NoticeKind::CannotKeep, CannotKeepNotice());
-    return late;
-  }
+  // Too late: a file locked for long is told by the store's thread when it gives up.
+  if (answer.wait_for(settings_.longestWait) != std::future_status::ready) return late;
   return answer.get();
 }
 
