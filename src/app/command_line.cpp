@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
@@ -9,7 +10,9 @@
 
 #include "app/version.h"
 #include "drawing/fonts.h"
+#include "frame/file_writing.h"
 #include "frame/text_conversion.h"
+#include "progress/progress_store.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_kinds.h"
 #include "worksheet/worksheet_output.h"
@@ -50,13 +53,25 @@ struct Options {
   QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                             QStringLiteral("Die PDF-Datei, die geschrieben wird."),
                             QStringLiteral("DATEI.pdf")};
+  QCommandLineOption exportResults{
+      QStringLiteral("export-results"),
+      QStringLiteral("Schreibt die gespeicherten Ergebnisse der Übungen als CSV-Datei für "
+                     "Tabellenkalkulationen, eine Zeile je Übungsdurchlauf."),
+      QStringLiteral("DATEI.csv")};
+  QCommandLineOption learner{QStringLiteral("learner"),
+                             QStringLiteral("Nur die Ergebnisse der lernenden Person mit diesem "
+                                            "Namen (mit --export-results)."),
+                             QStringLiteral("NAME")};
 
   // The options that belong to --worksheet.
   std::vector<const QCommandLineOption*> sheetOptions() const {
     return {&level, &count, &seed, &noKey, &title, &output};
   }
   std::vector<const QCommandLineOption*> all() const {
-    return {&kinds, &worksheet, &level, &count, &seed, &noKey, &title, &output};
+    std::vector<const QCommandLineOption*> options = sheetOptions();
+    options.insert(options.begin(), {&kinds, &worksheet});
+    options.insert(options.end(), {&exportResults, &learner});
+    return options;
   }
 };
 
@@ -75,7 +90,9 @@ struct Parser {
                        "Bruchtermen.\nOhne Optionen öffnet Kalkora sein Fenster.\n\n"
                        "Ein Arbeitsblatt mit Lösungsblatt als PDF-Datei:\n"
                        "  kalkora --worksheet ART --level N --count N [--seed S] [--no-key] "
-                       "-o DATEI.pdf"));
+                       "-o DATEI.pdf\n\n"
+                       "Die Ergebnisse der Übungen als CSV-Datei für die Lehrkraft:\n"
+                       "  kalkora --export-results DATEI.csv [--learner NAME]"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({help, version});
     for (const QCommandLineOption* option : options.all()) parser.addOption(*option);
@@ -246,6 +263,70 @@ int MakeWorksheet(const Parser& p, QTextStream& err) {
   return 0;
 }
 
+// The kept results of every learner, or of the learner named (`name` set): the lines, or none
+// with `problem` saying why. A file moved aside as damaged is said on `err`, and the export goes
+// on with the new, empty one. Without a progress file there are no results, and none is made.
+std::optional<std::vector<progress::ResultLine>> KeptResults(const std::optional<QString>& name,
+                                                             QString& problem, QTextStream& err) {
+  progress::StoreSettings settings = progress::DefaultStoreSettings();
+  settings.longestWait = std::chrono::minutes(1);  // a command waits for the whole file
+  const auto unknown = [&](const QStringList& names) {
+    problem = QStringLiteral("Unbekannter Name %1. Gespeichert sind Ergebnisse von: %2.")
+                  .arg(Quoted(*name), names.isEmpty() ? QStringLiteral("niemandem")
+                                                      : names.join(QStringLiteral(", ")));
+    return std::nullopt;
+  };
+  if (!QFileInfo::exists(settings.file)) {
+    if (name) return unknown({});
+    return std::vector<progress::ResultLine>();
+  }
+  progress::ProgressStore store(settings);
+  const std::optional<std::vector<progress::Learner>> learners = store.learners();
+  const QStringList notices = store.takeNotices();
+  if (!learners) {
+    problem = notices.join(u' ');
+    return std::nullopt;
+  }
+  for (const QString& notice : notices) err << kProgram << ": " << notice << "\n";
+  std::optional<qint64> learnerId;
+  if (name) {
+    QStringList names;
+    for (const progress::Learner& learner : *learners) {
+      names << Quoted(learner.name);
+      if (learner.name == *name) learnerId = learner.id;
+    }
+    if (!learnerId) return unknown(names);
+  }
+  std::optional<std::vector<progress::ResultLine>> lines = store.resultLines(learnerId);
+  if (!lines) problem = store.takeNotices().join(u' ');
+  return lines;
+}
+
+int ExportResults(const Parser& p, QTextStream& err) {
+  const QCommandLineParser& parser = p.parser;
+  const Options& o = p.options;
+  if (!parser.positionalArguments().isEmpty()) {
+    return Bad(err, QStringLiteral("Unerwartetes Argument %1.")
+                        .arg(Quoted(parser.positionalArguments().constFirst())));
+  }
+  for (const QCommandLineOption* option : o.sheetOptions()) {
+    if (parser.isSet(*option)) {
+      return Bad(err, QStringLiteral("Die Option %1 gilt nur mit --worksheet.")
+                          .arg(Quoted(QStringLiteral("--") + option->names().constLast())));
+    }
+  }
+  const std::optional<QString> name =
+      parser.isSet(o.learner) ? std::optional(progress::KeptName(parser.value(o.learner)))
+                              : std::nullopt;
+  QString problem;
+  const std::optional<std::vector<progress::ResultLine>> lines = KeptResults(name, problem, err);
+  if (!lines) return Bad(err, problem);
+  const QString error = WriteWholeFile(parser.value(o.exportResults), progress::ResultsCsv(*lines));
+  if (!error.isEmpty()) return Bad(err, error);
+  err.flush();
+  return 0;
+}
+
 }  // namespace
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
@@ -284,11 +365,21 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     return 0;
   }
   const bool sheet = parser.isSet(p.options.worksheet);
+  const bool results = parser.isSet(p.options.exportResults);
   if (parser.isSet(p.options.kinds)) {
-    if (sheet) {
-      return Bad(err, QStringLiteral("--worksheet-kinds und --worksheet gehen nicht zusammen."));
+    if (sheet || results) {
+      return Bad(err, QStringLiteral("--worksheet-kinds und %1 gehen nicht zusammen.")
+                          .arg(sheet ? QStringLiteral("--worksheet")
+                                     : QStringLiteral("--export-results")));
     }
     return ListKinds(out);
+  }
+  if (sheet && results) {
+    return Bad(err, QStringLiteral("--worksheet und --export-results gehen nicht zusammen."));
+  }
+  if (results) return ExportResults(p, err);
+  if (parser.isSet(p.options.learner)) {
+    return Bad(err, QStringLiteral("Die Option „--learner“ gilt nur mit --export-results."));
   }
   if (!sheet) {
     for (const QCommandLineOption* option : p.options.sheetOptions()) {
@@ -297,7 +388,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
                             .arg(Quoted(QStringLiteral("--") + option->names().constLast())));
       }
     }
-    return Bad(err, QStringLiteral("Es fehlt, was zu tun ist (--worksheet ART oder --help)."));
+    return Bad(err, QStringLiteral("Es fehlt, was zu tun ist (--worksheet ART, "
+                                   "--export-results DATEI.csv oder --help)."));
   }
   return MakeWorksheet(p, err);
 }

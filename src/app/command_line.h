@@ -2,7 +2,9 @@
 // The program's command line. Without options of its own the program opens its window; with
 // them it answers without one: --help, --version, --worksheet-kinds, and
 //   kalkora --worksheet KIND --level N --count N [--seed S] [--no-key] [--title TEXT] -o FILE.pdf
-// which writes a worksheet. A bad argument ends it with a message and exit status 2.
+// which writes a worksheet, and
+//   kalkora --export-results FILE.csv [--learner NAME]
+// which writes the results kept of the practice runs. A bad argument ends it with a message and exit status 2.
 
 #include <QStringList>
 #include <QTextStream>

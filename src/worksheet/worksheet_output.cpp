@@ -1,12 +1,11 @@
 #include "worksheet/worksheet_output.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "frame/file_writing.h"
 #include "frame/text_conversion.h"
 #include "worksheet/sheet_layout.h"
 #include "worksheet/sheet_painting.h"
@@ -15,23 +14,6 @@ namespace kalkora::worksheet {
 namespace {
 
 constexpr int kPdfDotsPerInch = 1200;
-
-QString CannotWrite(const QString& path, const QString& reason) {
-  return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2.")
-      .arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Why a file cannot be made at `path`, in words for the user.
-QString Reason(const QString& path, const QSaveFile& file) {
-  const QFileInfo info(path);
-  const QFileInfo folder(info.absolutePath());
-  if (!folder.isDir()) return QStringLiteral("den Ordner gibt es nicht");
-  if (info.isDir()) return QStringLiteral("das ist ein Ordner");
-  if (!folder.isWritable() || (info.exists() && !info.isWritable())) {
-    return QStringLiteral("keine Schreibberechtigung");
-  }
-  return file.errorString();
-}
 
 QPageLayout A4() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
@@ -42,7 +24,7 @@ QPageLayout A4() {
 QString WriteWorksheetPdf(const Worksheet& sheet, const QString& path) {
   QSaveFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
-    return CannotWrite(path, Reason(path, file));
+    return CannotWriteMessage(path, WhyNotWritten(path, file));
   {
     QPdfWriter writer(&file);
     writer.setResolution(kPdfDotsPerInch);
@@ -51,10 +33,10 @@ QString WriteWorksheetPdf(const Worksheet& sheet, const QString& path) {
     writer.setCreator(QStringLiteral("Kalkora"));
     if (!PaintWorksheet(writer, sheet, LayOutWorksheet(sheet))) {
       file.cancelWriting();
-      return CannotWrite(path, QStringLiteral("die Seiten konnten nicht gezeichnet werden"));
+      return CannotWriteMessage(path, QStringLiteral("die Seiten konnten nicht gezeichnet werden"));
     }
   }
-  if (!file.commit()) return CannotWrite(path, Reason(path, file));
+  if (!file.commit()) return CannotWriteMessage(path, WhyNotWritten(path, file));
   return {};
 }
 

@@ -51,6 +51,7 @@ TEST(CommandLine, OnlyTheProgramsOwnOptionsAreAnsweredWithoutAWindow) {
   EXPECT_TRUE(wants({"--worksheet-kinds"}));
   EXPECT_TRUE(wants({"--worksheet", "terme-binome"}));
   EXPECT_TRUE(wants({"-o", "blatt.pdf"}));
+  EXPECT_TRUE(wants({"--export-results", "ergebnisse.csv"}));
   EXPECT_TRUE(wants({"--worksheet-kind"}));  // mistyped: answered with a message
 }
 
@@ -67,7 +68,9 @@ TEST(CommandLine, VersionAndHelpInTheUsualForm) {
   for (const char* shown :
        {"Usage:", "-h, --help", "-v, --version", "--worksheet-kinds", "--worksheet <ART>",
         "--level <N>", "--count <N>", "--seed <S>", "--no-key", "--title <TEXT>",
-        "-o, --output <DATEI.pdf>", "Ohne Optionen öffnet Kalkora sein Fenster."}) {
+        "-o, --output <DATEI.pdf>", "--export-results <DATEI.csv>", "--learner <NAME>",
+        "Ohne Optionen öffnet Kalkora sein Fenster.",
+        "kalkora --export-results DATEI.csv [--learner NAME]"}) {
     EXPECT_TRUE(help.out.contains(QString::fromUtf8(shown))) << shown;
   }
   EXPECT_EQ(Answered({"-h"}).out, help.out);
@@ -184,6 +187,16 @@ TEST(CommandLine, ABadArgumentEndsWithStatus2AMessageAndNoFile) {
       {{"-o", "blatt.pdf"}, "Die Option „--output“ gilt nur mit --worksheet."},
       {{"--worksheet-kinds", "--worksheet", "terme-binome"},
        "--worksheet-kinds und --worksheet gehen nicht zusammen."},
+      {{"--learner", "Lea"}, "Die Option „--learner“ gilt nur mit --export-results."},
+      {{"--export-results"}, "Nach „--export-results“ fehlt der Wert."},
+      {sheet("terme-binome", good + o + QStringList{"--export-results", "ergebnisse.csv"}),
+       "--worksheet und --export-results gehen nicht zusammen."},
+      {{"--worksheet-kinds", "--export-results", "ergebnisse.csv"},
+       "--worksheet-kinds und --export-results gehen nicht zusammen."},
+      {{"--export-results", "ergebnisse.csv", "--level", "2"},
+       "Die Option „--level“ gilt nur mit --worksheet."},
+      {{"--export-results", "ergebnisse.csv", "zwei.csv"}, "Unerwartetes Argument „zwei.csv“."},
+      {{"--seed", "3"}, "Die Option „--seed“ gilt nur mit --worksheet."},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());
