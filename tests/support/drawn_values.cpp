@@ -46,10 +46,6 @@ void DrawnValues::Note(std::string_view name, long long value) {
   found->second.insert(value);
 }
 
-void DrawnValues::NoteAll(std::string_view name, std::initializer_list<long long> values) {
-  for (long long value : values) Note(name, value);
-}
-
 const std::set<long long>& DrawnValues::Of(std::string_view name) const {
   static const std::set<long long> kNone;
   const auto found = seen_.find(name);

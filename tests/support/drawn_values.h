@@ -22,7 +22,6 @@ std::set<long long> SignedRange(long long low, long long high);
 class DrawnValues {
  public:
   void Note(std::string_view name, long long value);
-  void NoteAll(std::string_view name, std::initializer_list<long long> values);
 
   // The least and the greatest value noted are low and high.
   ::testing::AssertionResult Spans(std::string_view name, long long low, long long high) const;

@@ -409,7 +409,8 @@ TEST(Herausheben1Rules, CommonFactorsExponentsAndSigns) {
       for (std::int64_t number : k) common = std::gcd(common, number);
       const std::string group = v <= 4 ? " of F" : " of G";
       drawn.Note("common factor" + group, common);
-      for (std::int64_t number : k) drawn.Note("k" + group, number);
+      for (std::size_t i = 0; i < k.size(); ++i)
+        drawn.Note("k" + std::to_string(i + 1) + group, k[i]);
       EXPECT_EQ(SignOf(summands[0]), v == 4 || v == 8 ? -1 : 1);
     }
     const std::vector<int> e = LetterExponents(item.Aufgabe);
@@ -428,8 +429,9 @@ TEST(Herausheben1Rules, CommonFactorsExponentsAndSigns) {
   });
   EXPECT_TRUE(drawn.AreExactly("common factor of F", Range(2, 9)));
   EXPECT_TRUE(drawn.AreExactly("common factor of G", Range(2, 9)));
-  EXPECT_TRUE(drawn.Spans("k of F", 2, 50));
-  EXPECT_TRUE(drawn.Spans("k of G", 2, 50));
+  for (const char* k : {"k1 of F", "k2 of F", "k1 of G", "k2 of G", "k3 of G"}) {
+    EXPECT_TRUE(drawn.Spans(k, 2, 50));
+  }
   EXPECT_TRUE(drawn.AreExactly("e1", Range(4, 7)));
   EXPECT_TRUE(drawn.AreExactly("e2", Range(3, 6)));
   EXPECT_TRUE(drawn.AreExactly("e3", Range(2, 5)));
@@ -465,13 +467,15 @@ TEST(Herausheben2Rules, BracketNumbersAndCommonFactor) {
     if (v >= 2) {
       EXPECT_NE(k1, k2);
       drawn.Note("F", std::gcd(k1, k2));
-      drawn.NoteAll("k", {k1, k2});
+      drawn.Note("k1", k1);
+      drawn.Note("k2", k2);
     }
   });
   EXPECT_TRUE(drawn.AreExactly("P", Range(2, 9)));
   EXPECT_TRUE(drawn.AreExactly("Q", Range(2, 9)));
   EXPECT_TRUE(drawn.AreExactly("F", Range(2, 9)));
-  EXPECT_TRUE(drawn.Spans("k", 2, 50));
+  EXPECT_TRUE(drawn.Spans("k1", 2, 50));
+  EXPECT_TRUE(drawn.Spans("k2", 2, 50));
   EXPECT_TRUE(drawn.AreExactly("s", {-1, 1}));
   EXPECT_TRUE(drawn.AreExactly("t", {-1, 1}));
 }

@@ -406,8 +406,10 @@ TEST(GenRaise2, ProductsOfPowersOfProducts) {
         EXPECT_LT(std::pow(a, v) * std::pow(b, w), 300.0);
         const bool doubled = r.Text[8].find(u")^^#") != Text::npos;
         EXPECT_EQ(doubled, w >= 2);
-        drawn.NoteAll("a, b", {a, b});
-        drawn.NoteAll("v, w", {v, w});
+        drawn.Note("a", a);
+        drawn.Note("b", b);
+        drawn.Note("v", v);
+        drawn.Note("w", w);
         drawn.Note("a^v·b^w", std::lround(std::pow(a, v) * std::pow(b, w)));
       } else {
         for (const int e : Exponents(r.Text[4])) EXPECT_TRUE(e >= 1 && e <= 7);
@@ -426,8 +428,10 @@ TEST(GenRaise2, ProductsOfPowersOfProducts) {
     // Variant 1: a ≠ b from 2 … 5 and v ≠ w from 1 … 8 while a^v·b^w < 300, which leaves
     // v, w up to 6 (2^6·3) and products 12 (3·2^2) … 288 (2^5·3^2). Variants 2 and 3: every
     // exponent of a letter 1 … 4, of a bracket 2 … 7.
-    EXPECT_TRUE(drawn.AreExactly("a, b", Range(2, 5)));
-    EXPECT_TRUE(drawn.AreExactly("v, w", Range(1, 6)));
+    EXPECT_TRUE(drawn.AreExactly("a", Range(2, 5)));
+    EXPECT_TRUE(drawn.AreExactly("b", Range(2, 5)));
+    EXPECT_TRUE(drawn.AreExactly("v", Range(1, 6)));
+    EXPECT_TRUE(drawn.AreExactly("w", Range(1, 6)));
     EXPECT_TRUE(drawn.Spans("a^v·b^w", 12, 288));
     for (int i = 1; i <= 4; ++i) {
       EXPECT_TRUE(drawn.AreExactly("exponent " + std::to_string(i) + " 2", Range(1, 4)));
