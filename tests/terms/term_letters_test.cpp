@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
 #include "base/random.h"
+#include "letter_sets.h"
 #include "terms/term_forms.h"
 
 namespace kalkora {
@@ -76,6 +78,24 @@ TEST(RandomLetter, NeverLAndEveryOtherLetterEquallyOften) {
     }
   }
   ClearFixedRandomSeed();
+}
+
+// The tests that run their cases with every letter use exactly the letters drawn here.
+TEST(RandomLetter, TheTestsLetterSetsHoldEveryDrawnLetterInEveryPlace) {
+  SetRandomSeed(6);
+  std::set<char16_t> drawn;
+  for (int i = 0; i < 5000; ++i) drawn.insert(RandomLetter());
+  ClearFixedRandomSeed();
+  EXPECT_EQ(Text(drawn.begin(), drawn.end()), test::DrawnLetters());
+  const std::vector<Text> sets = test::LetterSets();
+  for (std::size_t place = 0; place < 3; ++place) {
+    std::set<char16_t> letters;
+    for (const Text& set : sets) letters.insert(set.at(place));
+    EXPECT_EQ(letters, drawn) << "place " << place;
+  }
+  for (const Text& set : sets) {
+    EXPECT_EQ(std::set<char16_t>(set.begin(), set.end()).size(), 3u) << Utf8FromText(set);
+  }
 }
 
 }  // namespace

@@ -31,18 +31,27 @@ std::vector<Text> Slip(std::vector<Text> texts, int digit) {
   return texts;
 }
 
+std::vector<Text> Expected(const TfrmBruchU& window, int i) {
+  return fractions::ExpectedFieldTexts(window.exercise().kind,
+                                       fractions::Bruch[static_cast<std::size_t>(i)]);
+}
+
+// Item 1 right, then item 3 wrong twice as the last move: the label quotes its solution.
+void QuoteFractionSolution(QWidget& shown) {
+  auto& window = static_cast<TfrmBruchU&>(Activated(shown));
+  AnswerRow(window, 1, Expected(window, 1));
+  AnswerRow(window, 3, Slip(Expected(window, 3), 1));
+  AnswerRow(window, 3, Slip(Expected(window, 3), 2));
+}
+
 }  // namespace
 
 void AnswerFractionItems(QWidget& shown) {
   auto& window = static_cast<TfrmBruchU&>(Activated(shown));
-  const auto expected = [&window](int i) {
-    return fractions::ExpectedFieldTexts(window.exercise().kind,
-                                         fractions::Bruch[static_cast<std::size_t>(i)]);
-  };
-  AnswerRow(window, 1, expected(1));
-  AnswerRow(window, 2, Slip(expected(2), 1));
-  AnswerRow(window, 2, Slip(expected(2), 2));
-  AnswerRow(window, 3, Slip(expected(3), 1));
+  AnswerRow(window, 1, Expected(window, 1));
+  AnswerRow(window, 2, Slip(Expected(window, 2), 1));
+  AnswerRow(window, 2, Slip(Expected(window, 2), 2));
+  AnswerRow(window, 3, Slip(Expected(window, 3), 1));
 }
 
 std::vector<Shot> FractionExerciseShots() {
@@ -68,6 +77,7 @@ std::vector<Shot> FractionExerciseShots() {
     const QString menu = QString::fromLatin1(o.menu);
     shots.push_back({file, menu, {}});
     shots.push_back({file + "-antworten", menu, AnswerFractionItems});
+    shots.push_back({file + "-loesung", menu, QuoteFractionSolution});
   }
   return shots;
 }

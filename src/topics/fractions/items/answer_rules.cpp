@@ -1,6 +1,7 @@
 #include "topics/fractions/items/answer_rules.h"
 
 #include "base/shared_functions.h"
+#include "terms/fraction_parts.h"
 
 namespace kalkora::fractions {
 
@@ -23,10 +24,10 @@ bool IsRightDomainAnswer(TextView typed, TextView loesung) {
 }
 
 bool IsRightFractionAnswer(TextView numerator, TextView denominator, TextView antwort) {
-  Text answer{numerator};
-  answer += u'/';
-  answer += denominator;
-  return answer == antwort;
+  const std::size_t bar = antwort.find(u'/');
+  if (bar == TextView::npos) return false;
+  return IsSameFractionPart(numerator, antwort.substr(0, bar)) &&
+         IsSameFractionPart(denominator, antwort.substr(bar + 1));
 }
 
 }  // namespace kalkora::fractions

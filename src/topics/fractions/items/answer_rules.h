@@ -20,7 +20,8 @@ bool IsRightOneFieldAnswer(TextView typed, TextView loesung);
 bool IsRightDomainAnswer(TextView typed, TextView loesung);
 
 // Two answer fields (cancelling, multiplying, dividing): numerator + "/" + denominator
-// against the expected answer.
+// against the expected answer, where each field holds a whole numerator or denominator and so
+// may have one pair of brackets around it or not (‹z–7› and ‹(z–7)› over ‹z›).
 bool IsRightFractionAnswer(TextView numerator, TextView denominator, TextView antwort);
 
 }  // namespace kalkora::fractions

@@ -46,7 +46,15 @@ Fraction OneLetterPowers(int variante, char16_t x) {
   return {Write(a, u'·', Power(x, e1)), Write(b, u'·', Power(x, e2)), solution};
 }
 
-// Variants 3–6: a sum of two terms over a monomial.
+// The sum with a common factor taken out, ‹factor·(sum)›, as the instruction asks ("Hebe im
+// Zähler und Nenner heraus"); the sum alone when the factor is empty.
+Text FactoredOut(TextView factor, TextView sum) {
+  if (factor.empty()) return Text(sum);
+  return Write(factor, u"·(", sum, u')');
+}
+
+// Variants 3–6: a sum of two terms over a monomial; what both terms of the numerator keep
+// after cancelling is taken out.
 Fraction SumOverMonomial(int variante, char16_t x, char16_t y, char16_t s) {
   int a = 0;
   int b = 0;
@@ -71,18 +79,24 @@ Fraction SumOverMonomial(int variante, char16_t x, char16_t y, char16_t s) {
               Write(Power(x, e[1] - e[2]), u' ', s, u' ', y, u'/', Power(x, e[3] - e[2]))};
     case 5: {
       const int k = std::min(e[4], e[6]);
-      return {
-          Write(Product({Power(x, e[1]), Power(y, e[4])}), u' ', s, u' ',
-                Product({Power(x, e[2]), Power(y, e[5])})),
-          Product({Power(x, e[3]), Power(y, e[6])}),
-          Write(Product({Power(x, e[1] - e[2]), Power(y, e[4] - k)}), u' ', s, u' ',
-                Power(y, e[5] - k), u'/', Product({Power(x, e[3] - e[2]), Power(y, e[6] - k)}))};
+      // When the denominator has the fewer y, both numerator terms keep y^(e4 − e6).
+      const int kept = e[4] - k;
+      const Text sum = Write(Power(x, e[1] - e[2]), u' ', s, u' ', Power(y, e[5] - e[4]));
+      return {Write(Product({Power(x, e[1]), Power(y, e[4])}), u' ', s, u' ',
+                    Product({Power(x, e[2]), Power(y, e[5])})),
+              Product({Power(x, e[3]), Power(y, e[6])}),
+              Write(FactoredOut(Power(y, kept), sum), u'/',
+                    Product({Power(x, e[3] - e[2]), Power(y, e[6] - k)}))};
     }
-    default:
+    default: {
+      // The numbers left after cancelling may still share a factor h.
+      const int h = Gcd(a / g, b / g);
+      const Text sum = Write(a / g / h, u'·', Power(x, e[1] - e[2]), u' ', s, u' ', b / g / h);
       return {Write(a, u'·', Power(x, e[1]), u' ', s, u' ', b, u'·', Power(x, e[2])),
               Write(c, u'·', Power(x, e[3])),
-              Write(a / g, u'·', Power(x, e[1] - e[2]), u' ', s, u' ', b / g, u'/', c / g, u'·',
+              Write(FactoredOut(h == 1 ? Text() : IntText(h), sum), u'/', c / g, u'·',
                     Power(x, e[3] - e[2]))};
+    }
   }
 }
 

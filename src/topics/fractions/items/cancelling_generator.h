@@ -1,6 +1,7 @@
 #pragma once
 // The cancelling items ("Kürzen"): a fraction built as common factor × rest over common
-// factor × rest; the solution is the rest fraction.
+// factor × rest; the solution is the rest fraction, with what both terms of a numerator still
+// share taken out (‹2·(x^3 + 2)/3·x›).
 
 namespace kalkora::fractions {
 

@@ -4,6 +4,7 @@
 
 #include "base/selection.h"
 #include "base/shared_functions.h"
+#include "terms/fraction_parts.h"
 #include "terms/term_exponents.h"
 #include "topics/fractions/items/answer_rules.h"
 #include "topics/fractions/items/fraction_record.h"
@@ -149,7 +150,8 @@ Text AcceptedKeys(const FractionExercise& exercise, const TBruchM& item) {
       keys = Text(1, item.Var1);
       if (Between(v, 3, 5)) keys += item.Var2;
       keys += Text(kDigits) + u"/+^–";
-      if (Between(v, 7, 12)) keys += u"()";
+      // Variants 5 and 6 take out what their numerator keeps (‹2·(x^3 + 2)›).
+      if (Between(v, 5, 12)) keys += u"()";
       return keys;
     case ExerciseKind::Lcm: return LcmKeys(item);
     case ExerciseKind::LikeDenominators:
@@ -199,6 +201,10 @@ SecondFraction SecondFactor(ExerciseKind kind, const TBruchM& item) {
   return {Text(1, item.Op1), item.Text[2], item.Text[6]};
 }
 
-Text SolutionText(const TBruchM& item) { return JoinExponentDigits(item.Loesung); }
+Text SolutionText(ExerciseKind kind, const TBruchM& item) {
+  const Text solution = JoinExponentDigits(item.Loesung);
+  // Only a fraction answer's "/" is a fraction bar: a domain value ‹–5/3› is one number.
+  return HasFractionAnswer(kind) ? OneLineFraction(solution) : solution;
+}
 
 }  // namespace kalkora::fractions

@@ -85,8 +85,9 @@ struct SecondFraction {
 SecondFraction SecondFactor(ExerciseKind kind, const TBruchM& item);
 
 // The solution quoted after the second wrong answer: Loesung with two-digit exponents as the
-// learner types them (JoinExponentDigits).
-Text SolutionText(const TBruchM& item);
+// learner types them (JoinExponentDigits); a fraction answer's numerator or denominator that
+// is a sum stands in brackets, so the line reads as the fraction (‹(5·n – 3)/(7·a – 4)›).
+Text SolutionText(ExerciseKind kind, const TBruchM& item);
 
 }  // namespace fractions
 }  // namespace kalkora

@@ -1,5 +1,8 @@
 #include "topics/fractions/items/term_division_generator.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/random.h"
 #include "base/shared_functions.h"
 #include "topics/fractions/items/finishing_steps.h"
@@ -13,6 +16,38 @@ char16_t DrawSign() { return Random(2) == 0 ? u'+' : u'-'; }
 
 Text Term(int coefficient, char16_t x, int exponent) {
   return Product({IntText(coefficient), Power(x, exponent)});
+}
+
+// One term of the quotient: coefficient · x^exponent.
+struct QuotientTerm {
+  int coefficient = 0;
+  int exponent = 0;
+};
+
+// The quotient as the instruction asks for it: the terms joined by their signs ("+" or "-",
+// one fewer than terms) with their greatest common factor k·x^m taken out, ‹k·x^m·(…)› (a
+// factor 1 is dropped by the finishing steps, x^0 is not written); the plain sum where the
+// terms have no common factor.
+Text FactoredQuotient(char16_t x, const std::vector<QuotientTerm>& terms,
+                      const std::vector<char16_t>& signs) {
+  int k = terms.front().coefficient;
+  int m = terms.front().exponent;
+  for (const QuotientTerm& term : terms) {
+    k = Gcd(k, term.coefficient);
+    m = std::min(m, term.exponent);
+  }
+  const bool common = k > 1 || m > 0;
+  if (!common) {
+    k = 1;
+    m = 0;
+  }
+  Text sum;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (i > 0) sum += Write(u' ', signs[i - 1], u' ');
+    sum += Term(terms[i].coefficient / k, x, terms[i].exponent - m);
+  }
+  if (!common) return sum;
+  return Write(Term(k, x, m), u"·(", sum, u')');
 }
 
 }  // namespace
@@ -51,30 +86,12 @@ void TermDivU1(int index) {
   const bool threeTerms = variante >= 3;
   Text dividend = Write(Term(a1 * D, x, e1), u' ', s1, u' ', Term(a2 * D, x, e2));
   if (threeTerms) dividend += Write(u' ', s2, u' ', Term(a3 * D, x, e3));
-  const int divisorExponent = threeTerms ? e4 : e3;
-  Text solution;
-  switch (variante) {
-    case 1: solution = Write(Term(a1, x, e1 - e3), u' ', s1, u' ', Term(a2, x, e2 - e3)); break;
-    case 2: {
-      const int k = Gcd(a1, a2);
-      solution =
-          Write(Term(k, x, e2 - e3), u"·(", Term(a1 / k, x, e1 - e2), u' ', s1, u' ', a2 / k, u')');
-      break;
-    }
-    case 3:
-      solution = Write(Term(a1, x, e1 - e4), u' ', s1, u' ', Term(a2, x, e2 - e4), u' ', s2, u' ',
-                       Term(a3, x, e3 - e4));
-      break;
-    default: {
-      const int k = Gcd3(a1, a2, a3);
-      solution = Write(Term(k, x, e3 - e4), u"·(", Term(a1 / k, x, e1 - e3), u' ', s1, u' ',
-                       Term(a2 / k, x, e2 - e3), u' ', s2, u' ', a3 / k, u')');
-      break;
-    }
-  }
+  const int d = threeTerms ? e4 : e3;  // the divisor's exponent
+  std::vector<QuotientTerm> quotient{{a1, e1 - d}, {a2, e2 - d}};
+  if (threeTerms) quotient.push_back({a3, e3 - d});
   item.Text[1] = FinishedTaskText(dividend);
-  item.Text[5] = FinishedTaskText(Term(D, x, divisorExponent));
-  item.Loesung = solution;
+  item.Text[5] = FinishedTaskText(Term(D, x, d));
+  item.Loesung = FactoredQuotient(x, quotient, {s1, s2});
   FinishSolution(item);
 }
 

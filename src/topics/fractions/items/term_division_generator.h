@@ -3,9 +3,10 @@
 
 namespace kalkora::fractions {
 
-// Fills Bruch[index] with one of 4 variants: Text[1] the dividend, Text[5] the divisor,
-// Loesung the quotient (term by term in variants 1 and 3, factored out in 2 and 4), Antwort,
-// Var1, Var2. Uses three signs of its own, not Vz.
+// Fills Bruch[index] with one of 4 variants (1 and 2 a sum of two terms, 3 and 4 of three):
+// Text[1] the dividend, Text[5] the divisor, Loesung the quotient with its common factor taken
+// out as the instruction asks (‹3·k^2·(k^4 – 2)›; a quotient without one stays a sum),
+// Antwort, Var1, Var2. Uses three signs of its own, not Vz.
 void TermDivU1(int index);
 
 }  // namespace kalkora::fractions

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "terms/fraction_parts.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_generators.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_texts.h"
@@ -95,6 +96,9 @@ std::vector<Text> FactorForms(TextView factor) {
   }
   return forms;
 }
+
+// The result's fields hold a whole numerator and a whole denominator.
+bool HoldsWholeFractionPart(int field) { return field == 11 || field == 12; }
 
 std::vector<Text> AcceptedForms(const TBruchM& item, int field) {
   const Text expected = ExpectedFieldText(item, field);
@@ -206,7 +210,11 @@ StageCheck CheckStage(const TBruchM& item, int level, int stage, const std::vect
     const Text learner = k < typed.size() ? Comparable(typed[k], keepDots) : Text{};
     if (!learner.empty()) {
       for (const Text& form : AcceptedForms(item, field.field)) {
-        if (Comparable(form, keepDots) == learner) {
+        const Text comparable = Comparable(form, keepDots);
+        const bool same = HoldsWholeFractionPart(field.field)
+                              ? IsSameFractionPart(learner, comparable)
+                              : learner == comparable;
+        if (same) {
           field.right = true;
           // A factor is shown as stored; a product in the learner's order.
           if (stage != kStageFactors) field.expected = form;

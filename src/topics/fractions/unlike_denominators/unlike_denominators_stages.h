@@ -18,7 +18,9 @@
 //   stays first and no sign may change: ‹(x + 1)·(x – 1)› for ‹(x – 1)·(x + 1)›,
 //   ‹8·d·a·(d – a)› for ‹8·a·d·(d – a)›, never ‹3·(x – 2)› for ‹3·(x + 2)›;
 // - an extension factor with the number 1 (‹1·(x – 3)›, ‹1·x›) written without it, and a
-//   bracket standing alone written with or without its brackets (‹(x – 3)›, ‹x – 3›).
+//   bracket standing alone written with or without its brackets (‹(x – 3)›, ‹x – 3›);
+// - the result's numerator and denominator (fields 11 and 12), each a whole part of the
+//   fraction, with or without one pair of brackets around the whole (‹(2x+12)›).
 // When a right field used another order, the item takes the learner's order (the main
 // denominator's order also passes to the cancelled result denominator), so that the later
 // stages and the table show it.

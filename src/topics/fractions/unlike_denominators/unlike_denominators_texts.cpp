@@ -100,7 +100,7 @@ FieldKeys KeysOfField(const TBruchM& item, int level, int field) {
         return {Joined({terms, kBrackets})};
       }
       if (numbers) return {Joined({kDigits, u"–"})};
-      return {QuadraticResult(item, level) ? Joined({terms, u"^"}) : terms};
+      return {Joined({terms, QuadraticResult(item, level) ? u"^" : u"", kBrackets})};
     default: return {};
   }
 }

@@ -25,7 +25,8 @@ StageTexts StageHeadingAndHint(int level, int variante, int stage);
 // first): the digits, the item's letters and the characters its answer can hold, by field,
 // level and variant. In stage 1 of Stufe 1 variants 1 and 2 the power notation takes "^" and
 // a typed "*" becomes "·"; the extension factors of these variants take digits only. An
-// extension factor at Stufe 2 and 3 takes "(" and ")" only when it has brackets.
+// extension factor at Stufe 2 and 3 takes "(" and ")" only when it has brackets. A result
+// numerator that is a term takes them too: a whole numerator may stand in brackets.
 struct FieldKeys {
   Text accepted;
   bool starAsDot = false;  // a typed "*" becomes "·"

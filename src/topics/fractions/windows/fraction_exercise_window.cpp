@@ -73,7 +73,9 @@ bool TfrmBruchU::isRight(int item, const std::vector<Text>& typed) const {
   return fractions::IsRightAnswer(exercise_.kind, Item(item), typed);
 }
 
-Text TfrmBruchU::solutionText(int item) const { return fractions::SolutionText(Item(item)); }
+Text TfrmBruchU::solutionText(int item) const {
+  return fractions::SolutionText(exercise_.kind, Item(item));
+}
 
 KeyFilter TfrmBruchU::keyFilter(int item) const {
   return KeyFilter{ToQString(fractions::AcceptedKeys(exercise_, Item(item)))};

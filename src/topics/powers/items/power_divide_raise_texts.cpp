@@ -4,6 +4,7 @@
 
 #include "base/selection.h"
 #include "base/shared_functions.h"
+#include "terms/fraction_parts.h"
 #include "terms/term_exponents.h"
 
 namespace kalkora::powers {
@@ -53,7 +54,23 @@ std::vector<Text> ExpectedFieldTexts(const DivideRaiseExercise& exercise, const 
   return {item.Text[2]};
 }
 
-Text QuotedSolution(const TPotenz& item) { return JoinExponentDigits(item.Loesung()); }
+bool IsRightAnswer(const DivideRaiseExercise& exercise, const TPotenz& item,
+                   const std::vector<Text>& typed) {
+  const std::vector<Text> expected = ExpectedFieldTexts(exercise, item);
+  if (typed.size() < expected.size()) return false;
+  const bool fraction = expected.size() == 2;
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const bool right =
+        fraction ? IsSameFractionPart(typed[k], expected[k]) : typed[k] == expected[k];
+    if (!right) return false;
+  }
+  return true;
+}
+
+Text QuotedSolution(const TPotenz& item) {
+  const Text solution = JoinExponentDigits(item.Loesung());
+  return AnswerFieldCount(item) == 2 ? OneLineFraction(solution) : solution;
+}
 
 Text EmptyFieldsMessage(int fields) {
   if (fields == 1) return u"Es fehlt der Eintrag!";

@@ -39,8 +39,15 @@ int AnswerFieldCount(const TPotenz& item);
 // The expected text of each field of the row: Text[2], or Text[2] and Text[3] for a fraction,
 // in the rows checked by their button; Antwort in the rows judged on leaving.
 std::vector<Text> ExpectedFieldTexts(const DivideRaiseExercise& exercise, const TPotenz& item);
+// Whether the learner's texts (one per field of the row) are right: each equals its expected
+// text exactly, except that a fraction's two fields hold a whole numerator and a whole
+// denominator, each of which may stand in one pair of brackets or not. Too few texts are never
+// right.
+bool IsRightAnswer(const DivideRaiseExercise& exercise, const TPotenz& item,
+                   const std::vector<Text>& typed);
 // The solution quoted after the second wrong answer: Loesung with its exponent digits joined
-// (‹b^16›, never ‹b^1^6›).
+// (‹b^16›, never ‹b^1^6›), a fraction written on one line as every fraction answer is quoted
+// (a numerator or denominator that is a sum in brackets).
 Text QuotedSolution(const TPotenz& item);
 // The information box of "Prüfen" with an empty field: "Es fehlt der Eintrag!" in a row of
 // one field, "Die Eingabefelder dürfen nicht leer sein!" in a row of two.

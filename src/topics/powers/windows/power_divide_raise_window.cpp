@@ -66,6 +66,10 @@ std::vector<Text> TfrmDivPotU::expectedFieldTexts(int item) const {
   return powers::ExpectedFieldTexts(exercise_, Item(item));
 }
 
+bool TfrmDivPotU::isRight(int item, const std::vector<Text>& typed) const {
+  return powers::IsRightAnswer(exercise_, Item(item), typed);
+}
+
 Text TfrmDivPotU::solutionText(int item) const { return powers::QuotedSolution(Item(item)); }
 
 Text TfrmDivPotU::emptyFieldsMessage(int /*item*/, int /*empty*/, int fields) const {

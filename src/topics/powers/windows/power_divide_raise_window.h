@@ -37,6 +37,7 @@ class TfrmDivPotU : public ExerciseWindow {
   RowAnswer rowAnswer(int item) const override;
   Text expectedAnswer(int item) const override;
   std::vector<Text> expectedFieldTexts(int item) const override;
+  bool isRight(int item, const std::vector<Text>& typed) const override;
   Text solutionText(int item) const override;
   Text emptyFieldsMessage(int item, int empty, int fields) const override;
   KeyFilter keyFilter(int item) const override;

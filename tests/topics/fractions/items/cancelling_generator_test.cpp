@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -38,6 +39,7 @@ TEST(KuerzenU, SolutionIsTheTaskInLowestTerms) {
   std::set<int> variants;
   int denominatorOne = 0;
   int numeratorOne = 0;
+  std::map<int, int> numeratorFactored;  // by variant
   test::ForManyItems(201, KuerzenU, [&](const TBruchM& item) {
     variants.insert(item.Variante);
     ASSERT_GE(item.Variante, 1);
@@ -57,10 +59,19 @@ TEST(KuerzenU, SolutionIsTheTaskInLowestTerms) {
         [&](const test::LetterValues& v) { return test::FractionValueOf(item.Loesung, v); },
         letters);
     test::ExpectLowestTerms(solution.numerator, solution.denominator);
+    // "Hebe im Zähler und Nenner heraus": a sum over a monomial keeps in its numerator what
+    // both terms still share after cancelling (‹2·(x^3 + 2)›, ‹y^2·(x + y^4)›).
+    if (item.Variante >= 3 && item.Variante <= 6) {
+      const test::Polynomial numerator = test::MustRead(solution.numerator);
+      test::ExpectFactoredExactlyWhereTermsShare(solution.numerator, numerator);
+      if (test::CommonFactorOf(numerator).exists()) ++numeratorFactored[item.Variante];
+    }
   });
   EXPECT_EQ(variants.size(), 12u);
   EXPECT_GT(denominatorOne, 0);
   EXPECT_GT(numeratorOne, 0);
+  EXPECT_GT(numeratorFactored[5], 0);
+  EXPECT_GT(numeratorFactored[6], 0);
 }
 
 // Every range met at both ends over the items, by variant where the ranges differ; the signs

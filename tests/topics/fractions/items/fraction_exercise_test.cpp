@@ -145,6 +145,8 @@ TEST(FractionExercise, AcceptedKeysByKindLevelAndVariant) {
       {ExerciseKind::Domain, 1, 24, u"/–,"},
       {ExerciseKind::Cancelling, 1, 1, u"a/+^–"},
       {ExerciseKind::Cancelling, 1, 4, u"ab/+^–"},
+      {ExerciseKind::Cancelling, 1, 5, u"ab/+^–()"},  // ‹y^2·(x + y^4)›
+      {ExerciseKind::Cancelling, 1, 6, u"a/+^–()"},   // ‹2·(x^3 + 2)›
       {ExerciseKind::Cancelling, 1, 8, u"a/+^–()"},
       {ExerciseKind::Lcm, 1, 2, u"ab^"},
       {ExerciseKind::Lcm, 1, 6, u"ab()+–"},
@@ -219,6 +221,9 @@ TEST(FractionExercise, VerdictsOnTypedTexts) {
   TBruchM cancelled;
   cancelled.Loesung = u"x^3/1";
   cancelled.Antwort = u"x^3/1";
+  TBruchM bracket;  // ‹(z – 7)/4·z›
+  bracket.Loesung = u"(z – 7)/4·z";
+  bracket.Antwort = u"(z–7)/4z";
   TBruchM lcm;
   lcm.Loesung = u"12·(x + 3)";
   const struct {
@@ -236,6 +241,11 @@ TEST(FractionExercise, VerdictsOnTypedTexts) {
       {ExerciseKind::Cancelling, &cancelled, {u"x^3", u"1"}, true},
       {ExerciseKind::Cancelling, &cancelled, {u"x^3", u""}, false},
       {ExerciseKind::Cancelling, &cancelled, {u"x^3/1"}, false},  // too few fields
+      {ExerciseKind::Multiply, &bracket, {u"(z–7)", u"4z"}, true},
+      {ExerciseKind::Divide, &bracket, {u"z–7", u"4z"}, true},  // the numerator field is one
+      {ExerciseKind::Cancelling, &bracket, {u"z–7", u"(4z)"}, true},
+      {ExerciseKind::Multiply, &bracket, {u"((z–7))", u"4z"}, false},
+      {ExerciseKind::Multiply, &bracket, {u"z–7", u"4·z"}, false},
       {ExerciseKind::Lcm, &lcm, {u"12(x+3)"}, true},
       {ExerciseKind::Lcm, &lcm, {u"12(3+x)"}, false},
       {ExerciseKind::Lcm, &lcm, {}, false},
@@ -253,7 +263,43 @@ TEST(FractionExercise, VerdictsOnTypedTexts) {
 TEST(FractionExercise, TheQuotedSolutionJoinsTwoDigitExponents) {
   TBruchM item;
   item.Loesung = u"3·x^1^2/4";
-  EXPECT_EQ(SolutionText(item), u"3·x^12/4");
+  EXPECT_EQ(SolutionText(ExerciseKind::Cancelling, item), u"3·x^12/4");
+}
+
+// The solution quoted on one line after a second wrong answer reads as the fraction it is: a
+// numerator or denominator that is a sum stands in brackets. Only a fraction answer's "/" is a
+// fraction bar; the domain's ‹–5/3› is one value, and the other kinds quote no fraction.
+TEST(FractionExercise, TheQuotedFractionPutsSumsInBrackets) {
+  const struct {
+    ExerciseKind kind;
+    const char16_t* loesung;
+    const char16_t* quoted;
+  } cases[] = {
+      {ExerciseKind::Multiply, u"5·n – 3/7·a – 4", u"(5·n – 3)/(7·a – 4)"},
+      {ExerciseKind::Divide, u"5·n – 3/7·a – 4", u"(5·n – 3)/(7·a – 4)"},
+      {ExerciseKind::Divide, u"3·i + 5/7·u – 4", u"(3·i + 5)/(7·u – 4)"},
+      {ExerciseKind::Multiply, u"(z – 7)/4·z", u"(z – 7)/4·z"},
+      {ExerciseKind::Multiply, u"2/3·(t – 3)", u"2/3·(t – 3)"},
+      {ExerciseKind::Multiply, u"3/(5·k – 3)", u"3/(5·k – 3)"},
+      {ExerciseKind::Multiply, u"2/7·z^4", u"2/7·z^4"},
+      {ExerciseKind::Cancelling, u"y – d^3/y^5·d", u"(y – d^3)/y^5·d"},
+      {ExerciseKind::Cancelling, u"x + 3/x", u"(x + 3)/x"},
+      {ExerciseKind::Cancelling, u"1 – u/e^6", u"(1 – u)/e^6"},
+      {ExerciseKind::Cancelling, u"x^1^2 + y/x^3", u"(x^12 + y)/x^3"},
+      {ExerciseKind::Cancelling, u"x^3/1", u"x^3/1"},
+      {ExerciseKind::Cancelling, u"2·(x^3 + 2)/3·x", u"2·(x^3 + 2)/3·x"},
+      {ExerciseKind::Domain, u"0,–5/3", u"0,–5/3"},
+      {ExerciseKind::Domain, u"–5y/3", u"–5y/3"},
+      {ExerciseKind::Lcm, u"12·(x + 3)", u"12·(x + 3)"},
+      {ExerciseKind::LikeDenominators, u"5·x – 3", u"5·x – 3"},
+      {ExerciseKind::DivideByMonomial, u"2·x^3·(3·x^2 + 1)", u"2·x^3·(3·x^2 + 1)"},
+  };
+  for (const auto& c : cases) {
+    TBruchM item;
+    item.Loesung = c.loesung;
+    EXPECT_EQ(Utf8FromText(SolutionText(c.kind, item)), Utf8FromText(c.quoted))
+        << "kind " << KindNumber(c.kind);
+  }
 }
 
 // Dividing shows the second fraction upside down after ":"; the solution stays the product's.

@@ -90,6 +90,39 @@ Polynomial MustRead(TextView text) {
 
 long long GcdOf(long long a, long long b) { return std::gcd(a, b); }
 
+CommonFactor CommonFactorOf(const Polynomial& sum) {
+  CommonFactor common;
+  common.number = sum.content();
+  for (const char16_t letter : sum.letters()) {
+    const int lowest = sum.minExponent(letter);
+    if (lowest > 0) common.letters[letter] = lowest;
+  }
+  return common;
+}
+
+void ExpectFactoredExactlyWhereTermsShare(TextView text, const Polynomial& value) {
+  const std::string shown = Utf8FromText(text);
+  ASSERT_GE(value.terms.size(), 2u) << "not a sum: " << shown;
+  EXPECT_EQ(MustRead(text), value) << shown;
+  const CommonFactor common = CommonFactorOf(value);
+  const std::size_t open = text.find(u'(');
+  if (!common.exists()) {
+    EXPECT_EQ(open, TextView::npos) << "nothing to take out, yet a bracket: " << shown;
+    EXPECT_EQ(Summands(text).size(), value.terms.size()) << shown;
+    return;
+  }
+  ASSERT_NE(open, TextView::npos) << "the common factor is not taken out: " << shown;
+  ASSERT_GE(open, 2u) << shown;
+  ASSERT_EQ(text[open - 1], u'·') << shown;
+  ASSERT_EQ(text.back(), u')') << shown;
+  Polynomial outside;
+  outside.terms[common.letters] = common.number;
+  EXPECT_EQ(MustRead(text.substr(0, open - 1)), outside) << "taken out: " << shown;
+  const Polynomial inside = MustRead(text.substr(open + 1, text.size() - open - 2));
+  EXPECT_EQ(inside.terms.size(), value.terms.size()) << shown;
+  EXPECT_FALSE(CommonFactorOf(inside).exists()) << "not taken out completely: " << shown;
+}
+
 void ExpectLowestTerms(TextView numerator, TextView denominator) {
   const Polynomial num = MustRead(numerator);
   const Polynomial den = MustRead(denominator);

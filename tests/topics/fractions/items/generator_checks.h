@@ -40,6 +40,20 @@ void ExpectSameValues(const std::function<double(const LetterValues&)>& task,
 // common linear factor.
 void ExpectLowestTerms(TextView numerator, TextView denominator);
 
+// What every term of a sum shares: the gcd of its coefficients (positive) and each letter's
+// lowest exponent.
+struct CommonFactor {
+  long long number = 1;
+  Monomial letters;
+  bool exists() const { return number > 1 || !letters.empty(); }
+};
+CommonFactor CommonFactorOf(const Polynomial& sum);
+
+// A sum written with the common factor of its terms taken out completely, ‹k·x^m·(…)› with a
+// bracket whose terms share nothing more, exactly when they have one; written as a plain sum of
+// its terms (no bracket) when they have none. `value` is the sum as computed by the test.
+void ExpectFactoredExactlyWhereTermsShare(TextView text, const Polynomial& value);
+
 // The parts of "numerator/denominator" (the solution has exactly one "/").
 struct FractionParts {
   Text numerator;

@@ -77,19 +77,11 @@ TEST(TermDivU1, QuotientEqualsTheDivisionAndIsFactoredOutCompletely) {
     }
     signs.insert(std::u16string(1, static_cast<char16_t>(u'0' + item.Variante)) + signPattern);
 
-    if (item.Variante == 2 || item.Variante == 4) {
-      // k·x^m·(…): the bracket has no common number factor and no common power of x.
-      const auto open = item.Loesung.find(u'(');
-      ASSERT_NE(open, Text::npos);
-      ASSERT_EQ(item.Loesung.back(), u')');
-      const Polynomial inside =
-          test::MustRead(item.Loesung.substr(open + 1, item.Loesung.size() - open - 2));
-      EXPECT_EQ(inside.content(), 1);
-      EXPECT_EQ(inside.minExponent(x), 0);
-      EXPECT_EQ(inside.terms.size(), three ? 3u : 2u);
-    } else {
-      EXPECT_EQ(test::Summands(item.Loesung).size(), three ? 3u : 2u);
-    }
+    // The quotient computed here from the task, written as the instruction asks in every
+    // variant: its common factor taken out exactly where its terms have one.
+    const Polynomial quotient = test::DividedBy(test::DividedBy(test::MustRead(item.Text[1]), D),
+                                                test::Monomial{{x, exponents.back()}});
+    test::ExpectFactoredExactlyWhereTermsShare(item.Loesung, quotient);
   });
   EXPECT_EQ(variants.size(), 4u);
   EXPECT_EQ(signs.size(), 2u + 2u + 4u + 4u);

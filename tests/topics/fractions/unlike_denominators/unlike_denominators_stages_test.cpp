@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "items/generator_checks.h"
+#include "letter_sets.h"
 #include "practice/practice_run.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_generators.h"
@@ -14,6 +15,10 @@
 
 namespace kalkora::fractions {
 namespace {
+
+using kalkora::test::LetterSets;
+using kalkora::test::WithAnotherLetter;
+using kalkora::test::WithLetters;
 
 // An item of the level's variant with letters x, y, z and the given expected texts.
 TBruchM HandItem(int variante, int anzahl) {
@@ -123,15 +128,44 @@ TEST(CheckStage, ToleratesOtherOrdersButNoOtherSign) {
       {"cancelled denominator, sign changed", 2, 2, 12, u"3·(x – 2)·(x + 2)", u"3(x+2)(x+2)",
        false},
       {"empty", 2, 2, 11, u"2·x + 12", u"", false},
+      // The result's numerator and denominator are whole parts of a fraction: one pair of
+      // brackets around either is optional, and nothing else changes.
+      {"result numerator in brackets", 2, 2, 11, u"2·x + 12", u"(2x+12)", true},
+      {"result numerator in two pairs", 2, 2, 11, u"2·x + 12", u"((2x+12))", false},
+      {"result numerator, brackets not around it", 2, 2, 11, u"2·x + 12", u"(2x)+(12)", false},
+      {"result numerator in brackets, reordered", 2, 2, 11, u"2·x + 12", u"(12+2x)", false},
+      {"cancelled numerator in brackets", 3, 3, 11, u"9·x^2 – 22·y^2", u"(9x^2–22y^2)", true},
+      {"cancelled denominator in brackets", 2, 2, 12, u"3·(x – 2)·(x + 2)", u"(3(x–2)(x+2))", true},
+      {"cancelled denominator in brackets, reordered", 2, 2, 12, u"3·(x – 2)·(x + 2)",
+       u"(3(x+2)(x–2))", true},
+      {"cancelled denominator, brackets not around it", 2, 2, 12, u"3·(x – 2)·(x + 2)",
+       u"(3(x–2))(x+2)", false},
+      {"main denominator: no brackets around it", 2, 1, 4, u"18·(x – 2)·(x + 2)", u"(18(x–2)(x+2))",
+       false},
+      {"extended numerator: no brackets around it", 2, 3, 8, u"42·x^2 + 86·x + 40",
+       u"(42x^2+86x+40)", false},
   };
-  for (const CheckCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.what << ": " << Utf8FromText(c.typed) << " for " << Utf8FromText(c.expected));
-    TBruchM item = HandItem(c.variante, 3);
-    SetExpected(item, c.field, c.expected);
-    const FieldCheck check = CheckField(item, c.level, c.field, c.typed);
-    EXPECT_EQ(check.right, c.right);
-    if (!c.right) { EXPECT_EQ(check.expected, c.expected) << "a wrong field shows the stored text"; }
+  // Every letter the generators draw, in every place: the orders a field may take are the
+  // same with each, and a wrong letter is never right.
+  for (const Text& letters : LetterSets()) {
+    for (const CheckCase& c : cases) {
+      const Text expected = WithLetters(c.expected, letters);
+      const Text typed = WithLetters(c.typed, letters);
+      SCOPED_TRACE(testing::Message()
+                   << c.what << ": " << Utf8FromText(typed) << " for " << Utf8FromText(expected));
+      TBruchM item = HandItem(c.variante, 3);
+      SetExpected(item, c.field, expected);
+      const FieldCheck check = CheckField(item, c.level, c.field, typed);
+      EXPECT_EQ(check.right, c.right);
+      if (!c.right) {
+        EXPECT_EQ(check.expected, expected) << "a wrong field shows the stored text";
+      }
+      const Text otherLetter = WithAnotherLetter(typed, letters);
+      if (c.right && otherLetter != typed) {
+        EXPECT_FALSE(CheckField(item, c.level, c.field, otherLetter).right)
+            << Utf8FromText(otherLetter);
+      }
+    }
   }
 }
 
@@ -385,7 +419,9 @@ TEST(KeysOfField, PowerNotationFactorsAndBrackets) {
   EXPECT_EQ(KeysOfField(item, 2, 6).accepted, u"0123456789x+–()");
   EXPECT_FALSE(KeysOfField(item, 2, 1).starAsDot);
   item.Variante = 3;
-  EXPECT_EQ(KeysOfField(item, 3, 11).accepted, u"0123456789xy+–^");
+  EXPECT_EQ(KeysOfField(item, 3, 11).accepted, u"0123456789xy+–^()");
+  item.Variante = 2;
+  EXPECT_EQ(KeysOfField(item, 2, 11).accepted, u"0123456789x+–()");
 }
 
 }  // namespace

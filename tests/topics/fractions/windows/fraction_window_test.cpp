@@ -19,7 +19,6 @@
 #include "frame/text_conversion.h"
 #include "practice/evaluation_window.h"
 #include "practice/practice_run.h"
-#include "terms/term_exponents.h"
 #include "topics/fractions/windows/fraction_exercise_layout.h"
 #include "topics/fractions/items/fraction_record.h"
 
@@ -244,7 +243,7 @@ TEST_F(FractionWindowTest, TwoWrongAnswersQuoteTheSolutionAndDrawTheLearnersText
     EXPECT_FALSE(Item(2).Richtig);
     EXPECT_EQ(label("lblAnzeige"),
               QStringLiteral("Deine Eingabe ist leider wieder falsch!\nDas Ergebnis lautet ") +
-                  ToQString(JoinExponentDigits(Item(2).Loesung)) +
+                  ToQString(fractions::SolutionText(o.kind, Item(2))) +
                   "\nVergleiche das Ergebnis mit deiner Eingabe und überlege, warum du den "
                   "Fehler begangen hast!");
     EXPECT_EQ(label("lblAktVersuche"), "2");
@@ -254,6 +253,48 @@ TEST_F(FractionWindowTest, TwoWrongAnswersQuoteTheSolutionAndDrawTheLearnersText
     EXPECT_EQ(pixels(2, palette::palViolet), 0);
     close();
   }
+}
+
+// ‹x + 3› over ‹x›, quoted on one line, is ‹(x + 3)/x›: never x + 3/x, which reads as x + 3/x.
+TEST_F(FractionWindowTest, AQuotedFractionHasItsSumInBrackets) {
+  const int i = openUntil("menKuerzenU", [](const TBruchM& item) { return item.Variante == 9; });
+  ASSERT_GT(i, 0);
+  const Text& solution = Item(i).Loesung;  // ‹x + r/x›
+  const std::size_t bar = solution.find(u'/');
+  ASSERT_NE(bar, Text::npos);
+  answerRow(i, slip(i, "1"));
+  answerRow(i, slip(i, "2"));
+  EXPECT_TRUE(label("lblAnzeige").contains(
+      "Das Ergebnis lautet (" + ToQString(solution.substr(0, bar)) + ")/" +
+      ToQString(solution.substr(bar + 1)) + "\n"))
+      << label("lblAnzeige").toStdString();
+}
+
+// The two fields hold a whole numerator and a whole denominator: one pair of brackets around
+// either is optional, two pairs are not right.
+TEST_F(FractionWindowTest, BracketsAroundAWholeNumeratorOrDenominatorAreOptional) {
+  // ‹(x – 7)/4·x›: the numerator typed without its brackets.
+  int i = openUntil("menStufe3MultB", [](const TBruchM& item) {
+    return item.Variante == 3 && item.Antwort.front() == u'(';
+  });
+  ASSERT_GT(i, 0);
+  QStringList texts = expected(i);
+  ASSERT_TRUE(texts.front().startsWith('(') && texts.front().endsWith(')'));
+  answerRow(i, {texts.front().mid(1, texts.front().size() - 2), texts.value(1)});
+  EXPECT_EQ(label("lblAnzeige"), "Bravo, deine Eingabe ist richtig!");
+  EXPECT_TRUE(Item(i).Richtig);
+  EXPECT_GT(pixels(i, palette::palViolet), 40);
+  close();
+
+  // ‹x + 3/x›: two pairs around the numerator are wrong, one pair around each field is right.
+  i = openUntil("menKuerzenU", [](const TBruchM& item) { return item.Variante == 9; });
+  ASSERT_GT(i, 0);
+  texts = expected(i);
+  answerRow(i, {"((" + texts.front() + "))", texts.value(1)});
+  EXPECT_TRUE(label("lblAnzeige").startsWith("Deine Eingabe ist leider falsch!"));
+  answerRow(i, {"(" + texts.front() + ")", "(" + texts.value(1) + ")"});
+  EXPECT_EQ(label("lblAnzeige"), "Beim zweiten Versuch ist deine Eingabe richtig!");
+  EXPECT_TRUE(Item(i).Richtig);
 }
 
 TEST_F(FractionWindowTest, ARightSecondAnswerEarnsHalfAPoint) {

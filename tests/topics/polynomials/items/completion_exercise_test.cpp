@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "letter_sets.h"
 #include "topics/polynomials/items/completion_exercise.h"
 #include "topics/polynomials/items/completion_generators.h"
 #include "topics/polynomials/items/completion_record.h"
@@ -91,6 +92,65 @@ TEST(CompletionCheckTest, RowIsJudgedAsAWhole) {
   }
   EXPECT_FALSE(GapRight(item, 0, u"9"));
   EXPECT_FALSE(GapRight(item, 3, u""));
+}
+
+// The check removes blanks and "·" from both texts and nothing else: with every letter the
+// generators draw, in either place, the factors and summands keep their order, the letters
+// their places, and a wrong letter is wrong.
+TEST(CompletionCheckTest, OnlyBlanksAndDotsDoNotCountWithEveryLetter) {
+  struct Case {
+    int level;
+    int variante;
+    CompletionValues values;  // the letters are put in from each set
+    std::vector<const char16_t*> typed;
+    bool right;
+  };
+  const Case cases[] = {
+      // ‹(8·x + #9#)^2 = 64·x^2 + #144·x# + 81›
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u"9", u"144x"}, true},
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u"9", u"144·x"}, true},
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u" 9 ", u"1 44 · x"}, true},
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u"9", u"x144"}, false},
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u"9", u"144X"}, false},
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u"9", u"144*x"}, false},
+      {1, 1, {0, 0, 8, 9, 1, 1}, {u"9", u"(144x)"}, false},
+      // ‹(#3·x# + #2·y#)^2 = 9·x^2 + 12·x·y + #4·y^2#›
+      {2, 9, {0, 0, 3, 2, 1, 1}, {u"3x", u"2y", u"4y^2"}, true},
+      {2, 9, {0, 0, 3, 2, 1, 1}, {u"3·x", u"2 · y", u"4·y^2"}, true},
+      {2, 9, {0, 0, 3, 2, 1, 1}, {u"3y", u"2x", u"4x^2"}, false},
+      {2, 9, {0, 0, 3, 2, 1, 1}, {u"x3", u"2y", u"4y^2"}, false},
+      {2, 9, {0, 0, 3, 2, 1, 1}, {u"3x", u"2y", u"4y2"}, false},
+      // ‹… = #16·x^4 – 25·y^6#›
+      {3, 18, {0, 0, 4, 5, 2, 3}, {u"4x^2", u"5y^3", u"16x^4–25y^6"}, true},
+      {3, 18, {0, 0, 4, 5, 2, 3}, {u"4x^2", u"5y^3", u"16 · x^4 – 25 · y^6"}, true},
+      {3, 18, {0, 0, 4, 5, 2, 3}, {u"4x^2", u"5y^3", u"–25y^6+16x^4"}, false},
+      {3, 18, {0, 0, 4, 5, 2, 3}, {u"4x^2", u"5y^3", u"16y^4–25x^6"}, false},
+      {3, 18, {0, 0, 4, 5, 2, 3}, {u"4x^2", u"5y^3", u"16x^4-25y^6"}, false},
+  };
+  for (const Text& letters : test::LetterSets()) {
+    for (const Case& c : cases) {
+      CompletionValues values = c.values;
+      values.x = letters[0];
+      values.y = c.level == 1 ? char16_t{0} : letters[1];
+      TErgaenzen item;
+      WriteErgaenzen(item, c.level, c.variante, values);
+      GapTexts typed;
+      for (std::size_t k = 0; k < c.typed.size(); ++k) {
+        typed[k + 1] = test::WithLetters(c.typed[k], letters);
+      }
+      SCOPED_TRACE(Utf8FromText(SolutionText(item)) + " | " + Utf8FromText(typed[1]) + " | " +
+                   Utf8FromText(typed[2]) + " | " + Utf8FromText(typed[3]));
+      EXPECT_EQ(RowRight(item, typed), c.right);
+      if (!c.right) continue;
+      for (std::size_t k = 1; k <= c.typed.size(); ++k) {
+        GapTexts other = typed;
+        other[k] = test::WithAnotherLetter(typed[k], letters);
+        if (other[k] != typed[k]) {
+          EXPECT_FALSE(RowRight(item, other)) << Utf8FromText(other[k]);
+        }
+      }
+    }
+  }
 }
 
 TEST(CompletionCheckTest, MinusMustBeTheDisplayMinus) {

@@ -10,6 +10,7 @@
 
 #include "base/selection.h"
 #include "items/power_generator_checks.h"
+#include "letter_sets.h"
 
 namespace kalkora::powers {
 namespace {
@@ -138,6 +139,68 @@ TEST_F(DivideRaiseTextsTest, TheQuotedSolutionJoinsExponentDigits) {
   EXPECT_EQ(QuotedSolution(item), u"z^8·b^16/u^8");
   item.Loesung() = u"7·u^5·i^2·n^3/4";
   EXPECT_EQ(QuotedSolution(item), u"7·u^5·i^2·n^3/4");
+}
+
+// A quotient of powers quoted on one line: its numerator and denominator are single terms and
+// stay bare, as a fraction answer of the fraction exercises would.
+TEST_F(DivideRaiseTextsTest, AQuotedFractionKeepsItsSingleTermsBare) {
+  TPotenz item;
+  item.Antwortart = 2;
+  item.Loesung() = u"2·x^1^3/3·y^2";
+  EXPECT_EQ(QuotedSolution(item), u"2·x^13/3·y^2");
+  item.Loesung() = u"1/x^4";
+  EXPECT_EQ(QuotedSolution(item), u"1/x^4");
+}
+
+// The verdicts of the rows, with every letter the generators draw: a fraction's numerator and
+// denominator field may each hold one pair of brackets around its whole text; everything else
+// is compared exactly, the order of the factors included, and a wrong letter is wrong.
+TEST_F(DivideRaiseTextsTest, VerdictsWithEveryLetter) {
+  struct Case {
+    DivideRaiseExercise exercise;
+    std::vector<const char16_t*> expected;  // Text[2] (and Text[3]) or Antwort
+    std::vector<const char16_t*> typed;
+    bool right;
+  };
+  const Case cases[] = {
+      {{Mode::Divide, 2}, {u"2x^3", u"3y^2"}, {u"2x^3", u"3y^2"}, true},
+      {{Mode::Divide, 2}, {u"2x^3", u"3y^2"}, {u"(2x^3)", u"3y^2"}, true},
+      {{Mode::Divide, 2}, {u"2x^3", u"3y^2"}, {u"2x^3", u"(3y^2)"}, true},
+      {{Mode::Divide, 2}, {u"2x^3", u"3y^2"}, {u"((2x^3))", u"3y^2"}, false},
+      {{Mode::Divide, 2}, {u"2x^3", u"3y^2"}, {u"3y^2", u"2x^3"}, false},
+      {{Mode::Divide, 2}, {u"2x^3", u"3y^2"}, {u"2x^3y^2", u"3"}, false},
+      {{Mode::Divide, 3}, {u"x^2y^5z", u"4"}, {u"x^2y^5z", u"4"}, true},
+      {{Mode::Divide, 3}, {u"x^2y^5z", u"4"}, {u"y^5x^2z", u"4"}, false},
+      {{Mode::Divide, 1}, {u"1", u"x^4"}, {u"1", u"(x^4)"}, true},
+      {{Mode::Divide, 1}, {u"x^4"}, {u"x^4"}, true},
+      {{Mode::Divide, 1}, {u"x^4"}, {u"(x^4)"}, false},  // one term, not a numerator
+      {{Mode::Raise, 1}, {u"x^12y^4"}, {u"x^12y^4"}, true},
+      {{Mode::Raise, 1}, {u"x^12y^4"}, {u"y^4x^12"}, false},  // in the order of the task
+      {{Mode::Raise, 3}, {u"8x^3", u"27y^6z^3"}, {u"(8x^3)", u"(27y^6z^3)"}, true},
+      {{Mode::Raise, 3}, {u"8x^3", u"27y^6z^3"}, {u"8x^3", u"27z^3y^6"}, false},
+  };
+  for (const Text& letters : kalkora::test::LetterSets()) {
+    for (const Case& c : cases) {
+      TPotenz item;
+      item.Antwortart = static_cast<int>(c.expected.size());
+      item.Text[2] = kalkora::test::WithLetters(c.expected[0], letters);
+      if (c.expected.size() == 2) item.Text[3] = kalkora::test::WithLetters(c.expected[1], letters);
+      item.Antwort() = item.Text[2];
+      std::vector<Text> typed;
+      for (const char16_t* text : c.typed)
+        typed.push_back(kalkora::test::WithLetters(text, letters));
+      SCOPED_TRACE(Utf8FromText(typed.front()) + " for " + Utf8FromText(item.Text[2]));
+      EXPECT_EQ(IsRightAnswer(c.exercise, item, typed), c.right);
+      if (!c.right) continue;
+      for (std::size_t k = 0; k < typed.size(); ++k) {
+        std::vector<Text> other = typed;
+        other[k] = kalkora::test::WithAnotherLetter(typed[k], letters);
+        if (other[k] != typed[k]) {
+          EXPECT_FALSE(IsRightAnswer(c.exercise, item, other));
+        }
+      }
+    }
+  }
 }
 
 // The task of an item as one text with the value the answer must have.
