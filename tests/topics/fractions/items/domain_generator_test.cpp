@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "drawn_values.h"
 #include "items/generator_checks.h"
 #include "topics/fractions/items/fraction_record.h"
 
@@ -167,8 +168,10 @@ TEST(DefmengeU, ExcludedValuesAreExactlyTheZerosOfTheDenominator) {
 }
 
 // The numbers a, b, c (and d) as the texts show them: Gcd(a, b) = 1 and Gcd(b, c) = 1 in
-// variants 1–17; pairwise different and Gcd(b, c) = 1 in 18–25.
+// variants 1–17; pairwise different and Gcd(b, c) = 1 in 18–25. Every range is met at both
+// ends, and the signs s and t take both values.
 TEST(DefmengeU, RedrawConditionsHold) {
+  kalkora::test::DrawnValues drawn;
   test::ForManyItems(102, DefmengeU, [&](const TBruchM& item) {
     const std::vector<long long> numerator = test::NumbersInText(item.Text[1]);
     ASSERT_LE(numerator.size(), 1u);
@@ -206,7 +209,27 @@ TEST(DefmengeU, RedrawConditionsHold) {
                                                       2, 0, 1, 1, 2, 0, 0, 2, 1, 2, 2, 3, 3};
     const std::size_t expectedCount = kNumbersShown[v];
     EXPECT_EQ(numbers.size(), expectedCount);
+
+    // The denominator shows b, c, d in this order; the signs s, then t.
+    drawn.Note(v <= 17 ? "a in 1–17" : "a in 18–25", a);
+    const char* names[] = {"b", "c", "d"};
+    for (std::size_t k = 0; k < numbers.size(); ++k) drawn.Note(names[k], numbers[k]);
+    int signs = 0;
+    for (std::size_t k = 1; k < item.Text[4].size(); ++k) {
+      const char16_t c = item.Text[4][k];
+      if ((c == u'+' || c == u'–') && item.Text[4][k - 1] == u' ') {
+        drawn.Note(signs++ == 0 ? "s" : "t", c == u'+' ? 1 : -1);
+      }
+    }
+    EXPECT_EQ(signs, v == 1 ? 0 : v >= 24 ? 2 : 1);
   });
+  EXPECT_TRUE(drawn.AreExactly("a in 1–17", kalkora::test::Range(1, 20)));
+  EXPECT_TRUE(drawn.AreExactly("a in 18–25", kalkora::test::Range(1, 20)));
+  for (const char* number : {"b", "c", "d"}) {
+    EXPECT_TRUE(drawn.AreExactly(number, kalkora::test::Range(2, 9)));
+  }
+  EXPECT_TRUE(drawn.AreExactly("s", {-1, 1}));
+  EXPECT_TRUE(drawn.AreExactly("t", {-1, 1}));
 }
 
 }  // namespace

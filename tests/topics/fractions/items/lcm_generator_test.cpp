@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 
+#include "drawn_values.h"
 #include "items/generator_checks.h"
 #include "topics/fractions/items/fraction_record.h"
 
@@ -12,8 +13,25 @@ namespace kalkora::fractions {
 namespace {
 using test::ProductPieces;
 
+using kalkora::test::DrawnValues;
+using kalkora::test::Range;
 using test::Factorisation;
 using test::Polynomial;
+
+// The coefficient of the letter and the constant of a linear term ‹p·x ± q›.
+struct LinearTerm {
+  long long linear;
+  long long constant;
+};
+LinearTerm ReadLinearTerm(TextView text, char16_t x) {
+  const Polynomial p = test::MustRead(text);
+  return {p.coefficient({{x, 1}}), p.coefficient({})};
+}
+
+// The sign of the constant of a term: 1 or −1.
+int SignOfConstant(TextView text, char16_t x) {
+  return ReadLinearTerm(text, x).constant < 0 ? -1 : 1;
+}
 
 // The task's terms: the text between "kgV(" and ") =", split at ", ".
 std::vector<Text> TaskTerms(TextView task) {
@@ -122,11 +140,14 @@ TEST(KgvU, SolutionIsTheLeastCommonMultipleOfTheTerms) {
   EXPECT_EQ(variants.size(), 9u);
 }
 
+// Every range met at both ends over the items, by variant where the ranges differ.
 TEST(KgvU, ExponentsAndNumbersInTheirRanges) {
+  DrawnValues drawn;
   test::ForManyItems(302, KgvU, [&](const TBruchM& item) {
     const std::vector<Text> terms = TaskTerms(item.Text[1]);
     const char16_t x = item.Var1;
     const char16_t y = item.Var2;
+    const std::string variante = " in " + std::to_string(item.Variante);
     if (item.Variante == 1 || item.Variante == 2 || item.Variante == 8) {
       // pk·x^e1·y^e2, …: e1 … e6 from 2 … 8 with e1 ≠ e2, e1 ≠ e3, e2 ≠ e4, e3 ≠ e4, e3 ≠ e6,
       // e5 ≠ e6; p, q (, r) pairwise different and coprime, times a common k.
@@ -159,6 +180,14 @@ TEST(KgvU, ExponentsAndNumbersInTheirRanges) {
       }
       EXPECT_EQ(parts.size(), coefficients.size());
       EXPECT_TRUE(k >= 2 && k <= kMax) << k;
+      drawn.Note("k" + variante, k);
+      const char* names[] = {"p", "q", "r"};
+      for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        drawn.Note(names[i] + variante, coefficients[i] / k);
+      }
+      for (std::size_t i = 1; i <= 2 * terms.size(); ++i) {
+        drawn.Note("e" + std::to_string(i), e[i]);
+      }
     }
     if (item.Variante == 4) {
       const Factorisation first = test::Factorise(test::MustRead(terms[0]));
@@ -168,6 +197,9 @@ TEST(KgvU, ExponentsAndNumbersInTheirRanges) {
       EXPECT_TRUE(e1 >= 2 && e1 <= 8);
       EXPECT_TRUE(e2 >= 2 && e2 <= 8);
       EXPECT_NE(e1, e2);
+      drawn.Note("e1 in 4", e1);
+      drawn.Note("e2 in 4", e2);
+      drawn.Note("s in 4", terms[0].find(u" – ") != Text::npos ? -1 : 1);
     }
     if (item.Variante == 3 || item.Variante == 5) {
       const long long p = test::Factorise(test::MustRead(terms[0])).number;
@@ -175,8 +207,77 @@ TEST(KgvU, ExponentsAndNumbersInTheirRanges) {
       EXPECT_TRUE(p >= 2 && p <= 10 && q >= 2 && q <= 10);
       EXPECT_NE(p, q);
       EXPECT_NE(std::gcd(p, q), 1);
+      drawn.Note("p in 3, 5", p);
+      drawn.Note("q in 3, 5", q);
+      if (item.Variante == 3) {
+        drawn.Note("k in 3", std::abs(ReadLinearTerm(terms[0], x).constant) / p);
+      }
+    }
+    const bool binomialsOfPandQ = item.Variante == 6 || item.Variante == 7 || item.Variante == 9;
+    if (binomialsOfPandQ) {
+      // p·m·x s q·m first, with p, q coprime: m is the common factor of its numbers.
+      const LinearTerm first = ReadLinearTerm(terms[0], x);
+      const long long m = std::gcd(first.linear, std::abs(first.constant));
+      const long long p = first.linear / m;
+      const long long q = std::abs(first.constant) / m;
+      EXPECT_NE(p, q);
+      drawn.Note("p" + variante, p);
+      drawn.Note("q" + variante, q);
+      drawn.Note("m" + variante, m);
+      if (item.Variante == 7) {
+        // p·n·x s q·n and p·r·x s q·r: m, n, r pairwise different.
+        const long long n = ReadLinearTerm(terms[1], x).linear / p;
+        const long long r = ReadLinearTerm(terms[2], x).linear / p;
+        EXPECT_EQ(std::set<long long>({m, n, r}).size(), 3u);
+        drawn.Note("n in 7", n);
+        drawn.Note("r in 7", r);
+      } else {
+        // n·p²·x^2 – n·q²
+        const Polynomial second = test::MustRead(terms[1]);
+        const long long n = second.coefficient({{x, 2}}) / (p * p);
+        EXPECT_EQ(second.coefficient({}), -n * q * q);
+        drawn.Note("n" + variante, n);
+      }
+    }
+    // s stands in the constant of the first term of variants 3, 5, 6, 7 and 9; t in the
+    // square of variant 9.
+    if (item.Variante == 3 || item.Variante == 5 || binomialsOfPandQ) {
+      drawn.Note("s" + variante, SignOfConstant(terms[0], x));
+    }
+    if (item.Variante == 9) {
+      const Text bracket = terms[2].substr(1, terms[2].find(u')') - 1);
+      drawn.Note("t in 9", SignOfConstant(bracket, x));
     }
   });
+  // e1 … e6 from 2 … 8; k 2 … 4 (variant 8: 2 … 6); p, q, r 2 … 9 (variant 8: 2 … 5).
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_TRUE(drawn.AreExactly("e" + std::to_string(i), Range(2, 8)));
+  }
+  EXPECT_TRUE(drawn.AreExactly("e1 in 4", Range(2, 8)));
+  EXPECT_TRUE(drawn.AreExactly("e2 in 4", Range(2, 8)));
+  EXPECT_TRUE(drawn.AreExactly("k in 1", Range(2, 4)));
+  EXPECT_TRUE(drawn.AreExactly("k in 2", Range(2, 4)));
+  EXPECT_TRUE(drawn.AreExactly("k in 8", Range(2, 6)));
+  for (const char* number :
+       {"p in 1", "q in 1", "p in 2", "q in 2", "r in 2", "p in 7", "q in 7"}) {
+    EXPECT_TRUE(drawn.AreExactly(number, Range(2, 9)));
+  }
+  for (const char* number : {"p in 8", "q in 8", "r in 8", "p in 9", "q in 9"}) {
+    EXPECT_TRUE(drawn.AreExactly(number, Range(2, 5)));
+  }
+  // p ≠ q from 2 … 10 with a common divisor: every number but 7, which has no partner.
+  EXPECT_TRUE(drawn.AreExactly("p in 3, 5", {2, 3, 4, 5, 6, 8, 9, 10}));
+  EXPECT_TRUE(drawn.AreExactly("q in 3, 5", {2, 3, 4, 5, 6, 8, 9, 10}));
+  EXPECT_TRUE(drawn.AreExactly("k in 3", Range(2, 6)));
+  EXPECT_TRUE(drawn.AreExactly("p in 6", Range(2, 7)));
+  EXPECT_TRUE(drawn.AreExactly("q in 6", Range(2, 7)));
+  for (const char* factor :
+       {"m in 6", "n in 6", "m in 7", "n in 7", "r in 7", "m in 9", "n in 9"}) {
+    EXPECT_TRUE(drawn.AreExactly(factor, Range(2, 4)));
+  }
+  for (const char* sign : {"s in 3", "s in 4", "s in 5", "s in 6", "s in 7", "s in 9", "t in 9"}) {
+    EXPECT_TRUE(drawn.AreExactly(sign, {-1, 1}));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "drawn_values.h"
 #include "items/generator_checks.h"
 #include "topics/fractions/items/finishing_steps.h"
 #include "topics/fractions/items/fraction_record.h"
@@ -116,9 +117,14 @@ TEST(AddSubGleichU, CollectedNumeratorWritten) {
   }
 }
 
+// Every number 2 … 11 reached at both ends, the operators and signs either way.
 TEST(AddSubGleichU, NumbersInTheirRangesAndCoprimeToTheDenominator) {
+  kalkora::test::DrawnValues drawn;
   test::ForManyItems(402, AddSubGleichU, [&](const TBruchM& item) {
     std::vector<long long> abc;
+    const std::string variante = " in " + std::to_string(item.Variante);
+    drawn.Note("Op1" + variante, item.Op1 == u'+' ? 1 : -1);
+    if (item.Variante >= 3) drawn.Note("Op2" + variante, item.Op2 == u'+' ? 1 : -1);
     if (item.Variante == 1 || item.Variante == 3) {
       for (int k = 1; k <= item.Anzahl; ++k) {
         abc.push_back(test::NumbersInText(item.Text[static_cast<std::size_t>(k)]).front());
@@ -127,8 +133,22 @@ TEST(AddSubGleichU, NumbersInTheirRangesAndCoprimeToTheDenominator) {
       abc = test::NumbersInText(item.Text[1]);
       const auto def = test::NumbersInText(item.Text[2]);
       for (long long n : def) EXPECT_TRUE(n >= 2 && n <= 11);
+      const char* names[] = {"d", "e", "f", "g", "h", "i"};
+      std::vector<long long> more = def;
       if (item.Variante == 4) {
         for (long long n : test::NumbersInText(item.Text[3])) EXPECT_TRUE(n >= 2 && n <= 11);
+        for (long long n : test::NumbersInText(item.Text[3])) more.push_back(n);
+      }
+      ASSERT_EQ(more.size(), item.Variante == 4 ? 6u : 3u);
+      for (std::size_t k = 0; k < more.size(); ++k) drawn.Note(names[k], more[k]);
+      // The signs inside the numerators: a·x s b·y t c·z, d·x u e·y v f·z, …
+      for (int k = 1; k <= item.Anzahl; ++k) {
+        const Text& numerator = item.Text[static_cast<std::size_t>(k)];
+        for (std::size_t i = 1; i + 1 < numerator.size(); ++i) {
+          if (numerator[i - 1] == u' ' && (numerator[i] == u'+' || numerator[i] == u'–')) {
+            drawn.Note("sign in a numerator" + variante, numerator[i] == u'+' ? 1 : -1);
+          }
+        }
       }
     }
     const std::vector<long long> denominator = test::NumbersInText(item.Text[5]);
@@ -146,7 +166,20 @@ TEST(AddSubGleichU, NumbersInTheirRangesAndCoprimeToTheDenominator) {
     for (long long v : abc) EXPECT_EQ(std::gcd(n, v), 1);
     EXPECT_EQ(std::gcd(n, a + b), 1);
     EXPECT_EQ(std::gcd(n, std::abs(a - b)), 1);
+    drawn.Note("n", n);
+    const char* names[] = {"a", "b", "c"};
+    for (std::size_t k = 0; k < abc.size(); ++k) drawn.Note(names[k], abc[k]);
   });
+  // n is coprime to a, b, a + b and a − b: an even n or a multiple of 3 always divides one
+  // of them, which leaves 5, 7 and 11.
+  EXPECT_TRUE(drawn.AreExactly("n", {5, 7, 11}));
+  for (const char* number : {"a", "b", "c", "d", "e", "f", "g", "h", "i"}) {
+    EXPECT_TRUE(drawn.AreExactly(number, kalkora::test::Range(2, 11)));
+  }
+  for (const char* sign : {"Op1 in 1", "Op1 in 2", "Op1 in 3", "Op1 in 4", "Op2 in 3", "Op2 in 4",
+                           "sign in a numerator in 2", "sign in a numerator in 4"}) {
+    EXPECT_TRUE(drawn.AreExactly(sign, {-1, 1}));
+  }
 }
 
 }  // namespace

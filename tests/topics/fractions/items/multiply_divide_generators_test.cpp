@@ -6,13 +6,24 @@
 #include <numeric>
 #include <set>
 
+#include "drawn_values.h"
 #include "items/generator_checks.h"
 #include "topics/fractions/items/fraction_record.h"
 
 namespace kalkora::fractions {
 namespace {
 
+using kalkora::test::DrawnValues;
+using kalkora::test::Range;
 using test::Polynomial;
+
+int SignValue(char16_t sign) { return sign == u'+' ? 1 : -1; }
+
+// Notes each named number with the suffix (‹A in 1›).
+void NoteEach(DrawnValues& drawn, const std::string& suffix,
+              std::initializer_list<std::pair<const char*, long long>> numbers) {
+  for (const auto& [name, value] : numbers) drawn.Note(name + suffix, value);
+}
 
 // The sign between the two summands of a binomial ("+" or "–").
 char16_t SignOf(TextView binomial) {
@@ -68,6 +79,7 @@ TEST(MultDivU1, EveryVariantAndSchemeGivesTheCancelledProduct) {
   std::set<int> schemes;
   int numeratorWithoutNumber = 0;
   int denominatorOne = 0;
+  DrawnValues drawn;
   test::ForManyItems(501, MultDivU1, [&](const TBruchM& item) {
     variants.insert(item.Variante);
     ASSERT_GE(item.Variante, 1);
@@ -89,6 +101,10 @@ TEST(MultDivU1, EveryVariantAndSchemeGivesTheCancelledProduct) {
       EXPECT_NE(B, C);
     }
     schemes.insert((ad ? 2 : 0) + (bc ? 1 : 0));
+    drawn.Note("A", A);
+    drawn.Note("B", B);
+    drawn.Note("C", C);
+    drawn.Note("D", D);
     if (item.Variante == 3) {
       const int e1 = test::MustRead(item.Text[1]).degree(item.Var1);
       const int e3 = test::MustRead(item.Text[5]).degree(item.Var2);
@@ -97,6 +113,10 @@ TEST(MultDivU1, EveryVariantAndSchemeGivesTheCancelledProduct) {
       for (int e : {e1, e2, e3, e4}) EXPECT_TRUE(e >= 1 && e <= 6);
       EXPECT_NE(e1, e4);
       EXPECT_NE(e2, e3);
+      drawn.Note("e1", e1);
+      drawn.Note("e2", e2);
+      drawn.Note("e3", e3);
+      drawn.Note("e4", e4);
     }
     const test::FractionParts parts = test::SplitFraction(item.Loesung);
     if (parts.numerator.front() < u'0' || parts.numerator.front() > u'9') ++numeratorWithoutNumber;
@@ -106,6 +126,12 @@ TEST(MultDivU1, EveryVariantAndSchemeGivesTheCancelledProduct) {
   EXPECT_EQ(schemes.size(), 4u);
   EXPECT_GT(numeratorWithoutNumber, 0);
   EXPECT_GT(denominatorOne, 0);
+  for (const char* number : {"A", "B", "C", "D"}) {
+    EXPECT_TRUE(drawn.AreExactly(number, Range(2, 12)));
+  }
+  for (const char* exponent : {"e1", "e2", "e3", "e4"}) {
+    EXPECT_TRUE(drawn.AreExactly(exponent, Range(1, 6)));
+  }
 }
 
 // Stufe 2: the numbers P1 … P4 (2 … 7) and q1 … q4 (1 … 10) that could have made the task.
@@ -169,14 +195,25 @@ int Stufe2Scheme(const Stufe2Numbers& n) {
 TEST(MultDivU2, EverySchemeAndSignPatternGivesTheCancelledProduct) {
   std::set<int> schemes;
   std::set<std::u16string> patterns;
+  DrawnValues drawn;
   test::ForManyItems(502, MultDivU2, [&](const TBruchM& item) {
     EXPECT_EQ(item.Variante, 2);
     ExpectRightProduct(item);
     std::set<int> possible;
-    for (const Stufe2Numbers& n : Stufe2Readings(item)) possible.insert(Stufe2Scheme(n));
+    std::vector<Stufe2Numbers> admissible;
+    for (const Stufe2Numbers& n : Stufe2Readings(item)) {
+      possible.insert(Stufe2Scheme(n));
+      if (Stufe2Scheme(n) >= 0) admissible.push_back(n);
+    }
     possible.erase(-1);
     EXPECT_FALSE(possible.empty()) << "no numbers in range satisfy a scheme";
     if (possible.size() == 1) schemes.insert(*possible.begin());
+    if (admissible.size() == 1) {  // the numbers are known
+      for (int k = 1; k <= 4; ++k) {
+        drawn.Note("P" + std::to_string(k), admissible[0].P[k]);
+        drawn.Note("q" + std::to_string(k), admissible[0].q[k]);
+      }
+    }
     const std::u16string pattern{SignOf(item.Text[1]), SignOf(item.Text[5]), SignOf(item.Text[2]),
                                  SignOf(item.Text[6])};
     patterns.insert(pattern);
@@ -186,12 +223,17 @@ TEST(MultDivU2, EverySchemeAndSignPatternGivesTheCancelledProduct) {
   });
   EXPECT_EQ(schemes.size(), 4u);
   EXPECT_EQ(patterns.size(), 8u);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(drawn.AreExactly("P" + std::to_string(k), Range(2, 7)));
+    EXPECT_TRUE(drawn.AreExactly("q" + std::to_string(k), Range(1, 10)));
+  }
 }
 
 TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
   std::set<int> variants;
   std::set<std::pair<int, int>> subSchemes;
   std::set<std::pair<int, std::u16string>> signPairs;
+  DrawnValues drawn;  // by variant: "A in 2" is A in variant 2
   test::ForManyItems(503, MultDivU3, [&](const TBruchM& item) {
     variants.insert(item.Variante);
     ASSERT_GE(item.Variante, 1);
@@ -214,6 +256,7 @@ TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
         EXPECT_TRUE(AllDifferent({A, P, Q, Y, d, Z}));
         EXPECT_EQ(std::gcd(d, Z), 1);
         subSchemes.insert({1, std::gcd(Q, d) != 1});
+        NoteEach(drawn, " in 1", {{"A", A}, {"P", P}, {"Q", Q}, {"Y", Y}, {"d", d}, {"Z", Z}});
         const std::u16string pair{SignOf(item.Text[1]), SignOf(item.Text[5])};
         EXPECT_NE(pair, u"––");
         EXPECT_EQ(SignOf(item.Text[2]), SignOf(item.Text[5]));
@@ -230,6 +273,8 @@ TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
         EXPECT_TRUE(in2to7(A) && in2to7(P) && in2to7(Q) && in2to7(Y));
         EXPECT_TRUE(AllDifferent({A, P, Q, Y}));
         subSchemes.insert({2, std::gcd(A, Y) != 1});
+        NoteEach(drawn, " in 2", {{"A", A}, {"P", P}, {"Q", Q}, {"Y", Y}});
+        drawn.Note("R in 2", SignValue(SignOf(item.Text[2])));
         break;
       }
       case 3: {
@@ -242,6 +287,7 @@ TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
         EXPECT_TRUE(in2to7(A) && in2to7(P) && in2to7(Q) && in2to7(Y));
         EXPECT_TRUE(AllDifferent({A, P, Q, Y}));
         subSchemes.insert({3, std::gcd(P, Q) != 1});
+        NoteEach(drawn, " in 3", {{"A", A}, {"P", P}, {"Q", Q}, {"Y", Y}});
         signPairs.insert({3, std::u16string{SignOf(item.Text[1]), SignOf(item.Text[5])}});
         break;
       }
@@ -256,6 +302,8 @@ TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
         EXPECT_TRUE(AllDifferent({A, P, Q, Y}));
         EXPECT_EQ(std::gcd(A, P), 1);
         subSchemes.insert({4, std::gcd(A, Y) != 1});
+        NoteEach(drawn, " in 4", {{"A", A}, {"P", P}, {"Q", Q}, {"Y", Y}});
+        drawn.Note("s in 4", SignValue(SignOf(item.Text[2])));
         break;
       }
       default: {
@@ -270,6 +318,9 @@ TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
         EXPECT_TRUE(in2to7(A) && in2to7(P) && in2to7(Q) && in2to7(N));
         EXPECT_TRUE(AllDifferent({A, P, Q, N}));
         subSchemes.insert({5, std::gcd(A, P) != 1 || std::gcd(Q, N) != 1});
+        NoteEach(drawn, " in 5", {{"A", A}, {"P", P}, {"Q", Q}, {"N", N}});
+        drawn.Note("s in 5", SignValue(SignOf(item.Text[2])));
+        drawn.Note("t in 5", SignValue(SignOf(item.Text[6])));
         break;
       }
     }
@@ -277,6 +328,18 @@ TEST(MultDivU3, EveryVariantAndSubSchemeGivesTheCancelledProduct) {
   EXPECT_EQ(variants.size(), 5u);
   EXPECT_EQ(subSchemes.size(), 10u);
   EXPECT_EQ(signPairs.size(), 3u + 4u);
+  for (const std::string variante : {" in 1", " in 2", " in 3", " in 4", " in 5"}) {
+    for (const char* number : {"A", "P", "Q"}) {
+      EXPECT_TRUE(drawn.AreExactly(number + variante, Range(2, 7)));
+    }
+    const char* fourth = variante == " in 5" ? "N" : "Y";
+    EXPECT_TRUE(drawn.AreExactly(fourth + variante, Range(2, 7)));
+  }
+  EXPECT_TRUE(drawn.AreExactly("d in 1", Range(2, 9)));
+  EXPECT_TRUE(drawn.AreExactly("Z in 1", Range(2, 9)));
+  for (const char* sign : {"R in 2", "s in 4", "s in 5", "t in 5"}) {
+    EXPECT_TRUE(drawn.AreExactly(sign, {-1, 1}));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 
+#include "drawn_values.h"
 #include "items/generator_checks.h"
 #include "topics/fractions/items/fraction_record.h"
 
@@ -16,6 +17,7 @@ using test::Polynomial;
 TEST(TermDivU1, QuotientEqualsTheDivisionAndIsFactoredOutCompletely) {
   std::set<int> variants;
   std::set<std::u16string> signs;
+  kalkora::test::DrawnValues drawn;
   test::ForManyItems(601, TermDivU1, [&](const TBruchM& item) {
     variants.insert(item.Variante);
     ASSERT_GE(item.Variante, 1);
@@ -62,6 +64,12 @@ TEST(TermDivU1, QuotientEqualsTheDivisionAndIsFactoredOutCompletely) {
       EXPECT_LT(a[2], a[1]);
       EXPECT_FALSE(a[0] * D > 9 && a[1] * D > 9 && a[2] * D > 9);
     }
+    drawn.Note("D", D);
+    for (std::size_t i = 0; i < a.size(); ++i) drawn.Note("a" + std::to_string(i + 1), a[i]);
+    // e1 > e2 > e3 > e4 from 1 … 8; the divisor has e3 (two summands) or e4 (three).
+    for (std::size_t i = 0; i < exponents.size(); ++i) {
+      drawn.Note("e" + std::to_string(i + 1), exponents[i]);
+    }
     std::u16string signPattern;
     for (std::size_t i = 0; i + 2 < item.Text[1].size(); ++i) {
       const char16_t sign = item.Text[1][i + 1];
@@ -77,6 +85,16 @@ TEST(TermDivU1, QuotientEqualsTheDivisionAndIsFactoredOutCompletely) {
   });
   EXPECT_EQ(variants.size(), 4u);
   EXPECT_EQ(signs.size(), 2u + 2u + 4u + 4u);
+  EXPECT_TRUE(drawn.AreExactly("D", kalkora::test::Range(2, 9)));
+  // a3 is drawn below a1 and a2 in every variant, so a1 and a2 are never 1; a3 = 5 would need
+  // a1 = 6 and a2 ≥ 7, and then all three products with D ≥ 2 exceed 9.
+  EXPECT_TRUE(drawn.AreExactly("a1", kalkora::test::Range(2, 6)));
+  EXPECT_TRUE(drawn.AreExactly("a2", kalkora::test::Range(2, 8)));
+  EXPECT_TRUE(drawn.AreExactly("a3", kalkora::test::Range(1, 4)));
+  EXPECT_TRUE(drawn.AreExactly("e1", kalkora::test::Range(4, 8)));
+  EXPECT_TRUE(drawn.AreExactly("e2", kalkora::test::Range(3, 7)));
+  EXPECT_TRUE(drawn.AreExactly("e3", kalkora::test::Range(2, 6)));
+  EXPECT_TRUE(drawn.AreExactly("e4", kalkora::test::Range(1, 5)));
 }
 
 }  // namespace

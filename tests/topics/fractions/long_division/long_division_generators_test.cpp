@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "base/shared_functions.h"
+#include "drawn_values.h"
 #include "items/generator_checks.h"
 #include "long_division/long_division_reading.h"
 #include "topics/fractions/items/fraction_record.h"
@@ -87,6 +88,9 @@ struct Coverage {
   std::set<long long> unsureThirdCoefficients;  // the third quotient coefficient of "+-/+++"
   std::map<int, std::set<int>> restShapes;      // by number of divisor terms
   int blankColumns = 0;
+  // The magnitudes by variant and place ("Q2 in 3": the second quotient coefficient of
+  // variant 3), and the remainder's numbers.
+  kalkora::test::DrawnValues drawn;
 };
 
 void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
@@ -127,6 +131,13 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
   EXPECT_TRUE(kSignCases.at(item.Variante).contains(signCase)) << signCase;
   coverage.signCases[item.Variante].insert(signCase);
   if (item.Variante == 2 && signCase == "+-/+++") coverage.unsureThirdCoefficients.insert(q[2]);
+  const std::string variante = " in " + std::to_string(item.Variante);
+  for (std::size_t i = 0; i < q.size(); ++i) {
+    coverage.drawn.Note("Q" + std::to_string(i + 1) + variante, std::abs(q[i]));
+  }
+  for (std::size_t j = 0; j < v.size(); ++j) {
+    coverage.drawn.Note("D" + std::to_string(j + 1) + variante, std::abs(v[j]));
+  }
 
   const auto gcd = [](long long a, long long b) {
     return Gcd(static_cast<int>(a), static_cast<int>(b));
@@ -164,6 +175,8 @@ void CheckDivision(const TBruchM& item, int level, Coverage& coverage) {
     EXPECT_EQ(rest[0] != 0, d.RestArt != 0);
     EXPECT_EQ(rest[1] != 0, d.RestArt != 1);
     for (long long r : rest) EXPECT_TRUE(r >= 0 && r <= 9);
+    if (d.RestArt != 0) coverage.drawn.Note("r1", rest[0]);
+    if (d.RestArt != 1) coverage.drawn.Note("r0", rest[1]);
     remainder = test::FromCoefficients(rest, x);
     if (!remainder.isZero()) { EXPECT_LT(remainder.degree(x), nd - 1); }
   }
@@ -273,6 +286,22 @@ TEST_P(LongDivisionBuilders, EveryDivisionIsRightAndEveryCaseIsReached) {
   if (level == 3) {
     EXPECT_EQ(coverage.restShapes[2], std::set<int>{0});
     EXPECT_EQ(coverage.restShapes[3], (std::set<int>{0, 1, 2}));
+    EXPECT_TRUE(coverage.drawn.AreExactly("r0", kalkora::test::Range(1, 9)));
+    EXPECT_TRUE(coverage.drawn.AreExactly("r1", kalkora::test::Range(1, 9)));
+  }
+  // The leading coefficients 2 … 7, every other one 1 … 6 in size, at every place.
+  for (const auto& [variante, shape] : kShapes) {
+    const std::string in = " in " + std::to_string(variante);
+    for (int i = 1; i <= shape.quotientTerms; ++i) {
+      const std::string name = "Q" + std::to_string(i) + in;
+      EXPECT_TRUE(
+          coverage.drawn.AreExactly(name, kalkora::test::Range(i == 1 ? 2 : 1, i == 1 ? 7 : 6)));
+    }
+    for (int j = 1; j <= shape.divisorTerms; ++j) {
+      const std::string name = "D" + std::to_string(j) + in;
+      EXPECT_TRUE(
+          coverage.drawn.AreExactly(name, kalkora::test::Range(j == 1 ? 2 : 1, j == 1 ? 7 : 6)));
+    }
   }
 }
 

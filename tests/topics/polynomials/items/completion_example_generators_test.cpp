@@ -15,6 +15,7 @@
 #include "base/random.h"
 #include "base/shared_functions.h"
 #include "base/text.h"
+#include "drawn_values.h"
 #include "items/formula_identity.h"
 #include "topics/polynomials/items/polynomial_generators.h"
 #include "topics/polynomials/items/polynomial_record.h"
@@ -98,7 +99,7 @@ class CompletionExampleGeneratorTest : public ::testing::TestWithParam<LevelRule
 TEST_P(CompletionExampleGeneratorTest, TaskIsTheTrueSolutionWithQuestionMarksInItsGaps) {
   const LevelRules& rules = GetParam();
   std::set<int> variants;
-  std::set<int> exponents;
+  test::DrawnValues drawn;  // a, b and the exponents of the letters in the brackets
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (int i = 1; i <= 3; ++i) {
@@ -147,16 +148,26 @@ TEST_P(CompletionExampleGeneratorTest, TaskIsTheTrueSolutionWithQuestionMarksInI
         EXPECT_GE(number, 2);
         EXPECT_LE(number, rules.highest);
       }
-      if (rules.level == 3) {
-        const Text left = SplitAtEquals(formula).left;
-        const std::size_t at = left.find(item.Var1);
-        exponents.insert(at + 1 < left.size() && left[at + 1] == u'^' ? left[at + 2] - u'0' : 1);
-      }
+      drawn.Note("a", numbers.at(0));
+      drawn.Note("b", numbers.at(1));
+      const Text left = SplitAtEquals(formula).left;
+      const auto exponentOf = [&left](char16_t letter) {
+        const std::size_t at = left.find(letter);
+        return at + 1 < left.size() && left[at + 1] == u'^' ? left[at + 2] - u'0' : 1;
+      };
+      drawn.Note("exponent of Var1", exponentOf(item.Var1));
+      if (rules.level > 1) drawn.Note("exponent of Var2", exponentOf(item.Var2));
       if (HasFailure()) return;
     }
   }
   for (int v = 1; v <= rules.types; ++v) EXPECT_TRUE(variants.count(v)) << "type " << v;
-  if (rules.level == 3) { EXPECT_EQ(exponents, (std::set<int>{1, 2, 3})); }
+  EXPECT_TRUE(drawn.AreExactly("a", test::Range(2, rules.highest)));
+  EXPECT_TRUE(drawn.AreExactly("b", test::Range(2, rules.highest)));
+  const std::set<long long> exponents = rules.level == 3 ? test::Range(1, 3) : test::Range(1, 1);
+  EXPECT_TRUE(drawn.AreExactly("exponent of Var1", exponents));
+  if (rules.level > 1) {
+    EXPECT_TRUE(drawn.AreExactly("exponent of Var2", exponents));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, CompletionExampleGeneratorTest, ::testing::ValuesIn(kLevels),

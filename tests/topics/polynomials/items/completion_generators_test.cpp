@@ -15,6 +15,7 @@
 #include "base/selection.h"
 #include "base/shared_functions.h"
 #include "base/text.h"
+#include "drawn_values.h"
 #include "items/formula_identity.h"
 #include "topics/polynomials/items/completion_exercise.h"
 #include "topics/polynomials/items/completion_formula.h"
@@ -100,7 +101,7 @@ class CompletionGeneratorTest : public ::testing::TestWithParam<LevelRules> {};
 TEST_P(CompletionGeneratorTest, EveryItemIsATrueFormulaWithItsGaps) {
   const LevelRules& rules = GetParam();
   std::set<int> variants;
-  std::set<int> exponents;  // the exponents of the letters in the brackets (Stufe 3)
+  test::DrawnValues drawn;  // a, b and the exponents of the letters in the brackets
   polynomials::LongestRedraw = 0;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
@@ -157,11 +158,15 @@ TEST_P(CompletionGeneratorTest, EveryItemIsATrueFormulaWithItsGaps) {
         EXPECT_GE(number, 2);
         EXPECT_LE(number, rules.highest);
       }
-      if (rules.level == 3) {
-        const Text left = SplitAtEquals(formula).left;
-        const std::size_t at = left.find(item.Var1);
-        exponents.insert(at + 1 < left.size() && left[at + 1] == u'^' ? left[at + 2] - u'0' : 1);
-      }
+      drawn.Note("a", numbers.at(0));
+      drawn.Note("b", numbers.at(1));
+      const Text left = SplitAtEquals(formula).left;
+      const auto exponentOf = [&left](char16_t letter) {
+        const std::size_t at = left.find(letter);
+        return at + 1 < left.size() && left[at + 1] == u'^' ? left[at + 2] - u'0' : 1;
+      };
+      drawn.Note("exponent of Var1", exponentOf(item.Var1));
+      if (rules.level > 1) drawn.Note("exponent of Var2", exponentOf(item.Var2));
 
       // The field accepts every character of each answer, "–" exactly where a gap holds one,
       // and the answers typed that way are right.
@@ -180,8 +185,12 @@ TEST_P(CompletionGeneratorTest, EveryItemIsATrueFormulaWithItsGaps) {
     }
   }
   for (int v = 1; v <= rules.types; ++v) EXPECT_TRUE(variants.count(v)) << "type " << v;
-  if (rules.level == 3) {
-    EXPECT_EQ(exponents, (std::set<int>{1, 2, 3}));
+  EXPECT_TRUE(drawn.AreExactly("a", test::Range(2, rules.highest)));
+  EXPECT_TRUE(drawn.AreExactly("b", test::Range(2, rules.highest)));
+  const std::set<long long> exponents = rules.level == 3 ? test::Range(1, 3) : test::Range(1, 1);
+  EXPECT_TRUE(drawn.AreExactly("exponent of Var1", exponents));
+  if (rules.level > 1) {
+    EXPECT_TRUE(drawn.AreExactly("exponent of Var2", exponents));
   }
   EXPECT_LE(polynomials::LongestRedraw, 100);
 }
@@ -318,32 +327,41 @@ TEST(FillCompletionFormulaTest, OnlyTheLettersInTheTemplateAreReplaced) {
             Utf8FromText(u"(4·b – #7·a^2#)^2"));
 }
 
-// The drawn values at each level: ranges, a ≠ b, different letters, every value reached.
+// The drawn values at each level: ranges, a ≠ b, different letters, every value of each one
+// reached.
 TEST(DrawCompletionValuesTest, RangesOfEachLevel) {
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
     const int highest = level == 3 ? 11 : 13;
-    std::set<int> numbers, exponents;
+    test::DrawnValues drawn;
     for (int seed = 1; seed <= 400; ++seed) {
       SetRandomSeed(static_cast<std::uint32_t>(seed));
       const CompletionValues v = DrawCompletionValues(level);
       EXPECT_NE(v.a, v.b);
-      numbers.insert(v.a);
-      numbers.insert(v.b);
-      exponents.insert(v.m);
-      exponents.insert(v.n);
+      drawn.Note("a", v.a);
+      drawn.Note("b", v.b);
+      drawn.Note("m", v.m);
+      drawn.Note("n", v.n);
       EXPECT_TRUE(IsLetter(v.x));
+      drawn.Note("x", v.x);
       if (level == 1) {
         EXPECT_EQ(v.y, 0);
       } else {
         EXPECT_TRUE(IsLetter(v.y));
         EXPECT_NE(v.x, v.y);
+        drawn.Note("y", v.y);
       }
     }
-    EXPECT_EQ(*numbers.begin(), 2);
-    EXPECT_EQ(*numbers.rbegin(), highest);
-    EXPECT_EQ(static_cast<int>(numbers.size()), highest - 1);
-    EXPECT_EQ(exponents, (level == 3 ? std::set<int>{1, 2, 3} : std::set<int>{1}));
+    EXPECT_TRUE(drawn.AreExactly("a", test::Range(2, highest)));
+    EXPECT_TRUE(drawn.AreExactly("b", test::Range(2, highest)));
+    EXPECT_TRUE(drawn.AreExactly("m", level == 3 ? test::Range(1, 3) : test::Range(1, 1)));
+    EXPECT_TRUE(drawn.AreExactly("n", level == 3 ? test::Range(1, 3) : test::Range(1, 1)));
+    std::set<long long> letters = test::Range(u'a', u'z');  // any letter but "l"
+    letters.erase(u'l');
+    EXPECT_TRUE(drawn.AreExactly("x", letters));
+    if (level > 1) {
+      EXPECT_TRUE(drawn.AreExactly("y", letters));
+    }
   }
 }
 

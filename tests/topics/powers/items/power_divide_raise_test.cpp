@@ -1,6 +1,6 @@
 // The division and raising generators over many seeds: every variant and presentation, the
-// ranges and redraw conditions, fraction answers in lowest terms, and every answer checked
-// against its task by value.
+// ranges and redraw conditions (each range met at both ends over the seeds, nothing beyond
+// it), fraction answers in lowest terms, and every answer checked against its task by value.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,15 @@
 #include <set>
 
 #include "base/shared_functions.h"
+#include "drawn_values.h"
 #include "items/power_generator_checks.h"
 #include "items/power_value.h"
 
 namespace kalkora::powers {
 namespace {
 
+using kalkora::test::DrawnValues;
+using kalkora::test::Range;
 using test::Describe;
 using test::Exponents;
 using test::FractionText;
@@ -45,8 +48,8 @@ int LeadingDigits(const Text& answer) {
 // Letters of a task product (without its coefficient).
 Text LettersOf(const Text& product) { return test::LettersInOrder(product); }
 
-// What every division item satisfies, at every level.
-void ExpectDivisionItem(const TPotenz& r, Version version) {
+// What every division item satisfies, at every level. The coefficients are noted in drawn.
+void ExpectDivisionItem(const TPotenz& r, Version version, DrawnValues& drawn) {
   SCOPED_TRACE(Describe(r));
   test::ExpectCommonForms(r);
   const Text task = Quotient(r.Text[8], r.Text[9]);
@@ -87,6 +90,10 @@ void ExpectDivisionItem(const TPotenz& r, Version version) {
       }
     }
     EXPECT_TRUE(drawable);
+    drawn.Note("above", above);
+    drawn.Note("below", below);
+    drawn.Note("Zahl1", r.Zahl1);
+    drawn.Note("Zahl2", r.Zahl2);
   }
 
   if (version == Version::Exercise) {
@@ -96,10 +103,20 @@ void ExpectDivisionItem(const TPotenz& r, Version version) {
   }
 }
 
+// The coefficients k·p over k·q (k 2 … 9, p ≠ q 2 … 7) reach 2·2 and 9·7 on both sides; reduced,
+// p' is 1 … 7 and q' 2 … 7.
+void ExpectCoefficientRanges(const DrawnValues& drawn) {
+  EXPECT_TRUE(drawn.Spans("above", 4, 63));
+  EXPECT_TRUE(drawn.Spans("below", 4, 63));
+  EXPECT_TRUE(drawn.AreExactly("Zahl1", Range(1, 7)));
+  EXPECT_TRUE(drawn.AreExactly("Zahl2", Range(2, 7)));
+}
+
 void ExpectDivisionLevel1(const std::vector<TPotenz>& records, Version version) {
   test::ExpectAllVariants(records, 4);
+  DrawnValues drawn;  // m and n by variant: "m 3" is m in variant 3
   for (const TPotenz& r : records) {
-    ExpectDivisionItem(r, version);
+    ExpectDivisionItem(r, version, drawn);
     SCOPED_TRACE(Describe(r));
     const char16_t letter = r.Buchst[1];
     EXPECT_EQ(r.Buchst[2], u' ');
@@ -112,6 +129,8 @@ void ExpectDivisionLevel1(const std::vector<TPotenz>& records, Version version) 
     EXPECT_TRUE(m >= 2 && n >= 2 && m <= (coefficients ? 11 : 9) && n <= (coefficients ? 11 : 9));
     EXPECT_EQ(m > n, r.Variante == 1 || r.Variante == 3);
     EXPECT_NE(m, n);
+    drawn.Note("m " + std::to_string(r.Variante), m);
+    drawn.Note("n " + std::to_string(r.Variante), n);
     switch (r.Variante) {
       case 1: EXPECT_EQ(r.Antwortart, 1); break;
       case 2:
@@ -126,6 +145,16 @@ void ExpectDivisionLevel1(const std::vector<TPotenz>& records, Version version) 
     EXPECT_TRUE(
         SameValue(r.Text[10], Text(1, letter).append(u"^").append(IntText(std::abs(m - n)))));
   }
+  // m and n from 2 … 9 (with coefficients 2 … 11), the larger one above in variants 1 and 3.
+  EXPECT_TRUE(drawn.AreExactly("m 1", Range(3, 9)));
+  EXPECT_TRUE(drawn.AreExactly("n 1", Range(2, 8)));
+  EXPECT_TRUE(drawn.AreExactly("m 2", Range(2, 8)));
+  EXPECT_TRUE(drawn.AreExactly("n 2", Range(3, 9)));
+  EXPECT_TRUE(drawn.AreExactly("m 3", Range(3, 11)));
+  EXPECT_TRUE(drawn.AreExactly("n 3", Range(2, 10)));
+  EXPECT_TRUE(drawn.AreExactly("m 4", Range(2, 10)));
+  EXPECT_TRUE(drawn.AreExactly("n 4", Range(3, 11)));
+  ExpectCoefficientRanges(drawn);
 }
 
 TEST(GenDivideU1, OneLetterOverItself) {
@@ -179,8 +208,9 @@ void ExpectDivisionShapes(const std::vector<TPotenz>& records, const std::array<
                           Version version) {
   test::ExpectAllVariants(records, static_cast<int>(N));
   bool unitNumeratorSeen = false;
+  DrawnValues drawn;
   for (const TPotenz& r : records) {
-    ExpectDivisionItem(r, version);
+    ExpectDivisionItem(r, version, drawn);
     SCOPED_TRACE(Describe(r));
     const Shape shape = shapes.at(static_cast<std::size_t>(r.Variante - 1));
     Text letters;
@@ -193,6 +223,15 @@ void ExpectDivisionShapes(const std::vector<TPotenz>& records, const std::array<
     EXPECT_EQ(LeadingNumber(r.Text[8]) != 1, shape.coefficients);
     for (const Text* side : {&r.Text[8], &r.Text[9]}) {
       for (const int e : Exponents(*side)) EXPECT_TRUE(e >= 2 && e <= 9);
+    }
+    // Each letter's exponent above and below, in the order of the letters.
+    const std::vector<int> above = Exponents(r.Text[8]);
+    const std::vector<int> below = Exponents(r.Text[9]);
+    for (std::size_t i = 0; i < above.size(); ++i) {
+      drawn.Note("exponent above of letter " + std::to_string(i + 1), above[i]);
+    }
+    for (std::size_t i = 0; i < below.size(); ++i) {
+      drawn.Note("exponent below of letter " + std::to_string(i + 1), below[i]);
     }
     if (shape.coefficients) {
       EXPECT_EQ(r.Antwortart, 2) << "the denominator keeps q' ≥ 2";
@@ -208,6 +247,11 @@ void ExpectDivisionShapes(const std::vector<TPotenz>& records, const std::array<
     }
   }
   EXPECT_TRUE(unitNumeratorSeen);
+  for (std::size_t i = 1; i <= (N == 6 ? 2u : 3u); ++i) {
+    EXPECT_TRUE(drawn.AreExactly("exponent above of letter " + std::to_string(i), Range(2, 9)));
+    EXPECT_TRUE(drawn.AreExactly("exponent below of letter " + std::to_string(i), Range(2, 9)));
+  }
+  ExpectCoefficientRanges(drawn);
 }
 
 TEST(GenDivideU2, ProductsOfTwoLetters) {
@@ -248,6 +292,7 @@ TEST(GenRaise1, PowerOfAProduct) {
   for (const PowerGenerator generator : {GenRaiseM1, GenRaiseU1}) {
     const auto records = Generate(generator);
     test::ExpectAllVariants(records, 8);
+    DrawnValues drawn;
     for (const TPotenz& r : records) {
       SCOPED_TRACE(Describe(r));
       test::ExpectCommonForms(r);
@@ -276,21 +321,55 @@ TEST(GenRaise1, PowerOfAProduct) {
       for (const Text* factor : {&first, &second}) {
         for (const int e : Exponents(*factor)) EXPECT_TRUE(e >= 2 && e <= 4);
       }
+      for (const int e : Exponents(first)) drawn.Note("a", e);
+      for (const int e : Exponents(second)) drawn.Note("b", e);
       const bool wideOuter = r.Variante == 1 || withFactor;
       EXPECT_TRUE(n >= 2 && n <= (wideOuter ? 9 : 4));
+      drawn.Note(r.Variante == 1 ? "n of variant 1" : withFactor ? "n with c" : "n", n);
       if (withFactor) {
         const int c = *Number(inner[0]);
         EXPECT_TRUE(c >= 2 && c <= 7);
         EXPECT_LT(std::pow(c, n), 200.0);
+        drawn.Note("c", c);
+        drawn.Note("c^n", std::lround(std::pow(c, n)));
       }
     }
+    // Inner exponents 2 … 4; n 2 … 4, in variant 1 2 … 9, with a factor c 2 … 7 as long as
+    // c^n stays below 200 (2^7 = 128 at most).
+    EXPECT_TRUE(drawn.AreExactly("a", Range(2, 4)));
+    EXPECT_TRUE(drawn.AreExactly("b", Range(2, 4)));
+    EXPECT_TRUE(drawn.AreExactly("n", Range(2, 4)));
+    EXPECT_TRUE(drawn.AreExactly("n of variant 1", Range(2, 9)));
+    EXPECT_TRUE(drawn.AreExactly("n with c", Range(2, 7)));
+    EXPECT_TRUE(drawn.AreExactly("c", Range(2, 7)));
+    EXPECT_TRUE(drawn.Spans("c^n", 4, 128));
   }
+}
+
+// The exponents of ‹L1^a·L2^b·(L1^c·L2^d)^n› or ‹(L1^a·L2^b·L3^c)^n·(L1^d·L2^e·L3^f)^m› in
+// order: each letter's (1 where none is written) and each bracket's after it.
+struct RaisedExponents {
+  std::vector<int> ofLetters;
+  std::vector<int> ofBrackets;
+};
+
+RaisedExponents ReadRaisedExponents(TextView task) {
+  RaisedExponents read;
+  for (std::size_t i = 0; i < task.size(); ++i) {
+    const bool letter = task[i] >= u'a' && task[i] <= u'z';
+    if (!letter && task[i] != u')') continue;
+    const bool raised = i + 2 < task.size() && task[i + 1] == u'^';
+    const int exponent = raised ? task[i + 2] - u'0' : 1;
+    (letter ? read.ofLetters : read.ofBrackets).push_back(exponent);
+  }
+  return read;
 }
 
 TEST(GenRaise2, ProductsOfPowersOfProducts) {
   for (const PowerGenerator generator : {GenRaiseM2, GenRaiseU2}) {
     const auto records = Generate(generator, 900);
     test::ExpectAllVariants(records, 3);
+    DrawnValues drawn;
     for (const TPotenz& r : records) {
       SCOPED_TRACE(Describe(r));
       test::ExpectCommonForms(r);
@@ -327,9 +406,41 @@ TEST(GenRaise2, ProductsOfPowersOfProducts) {
         EXPECT_LT(std::pow(a, v) * std::pow(b, w), 300.0);
         const bool doubled = r.Text[8].find(u")^^#") != Text::npos;
         EXPECT_EQ(doubled, w >= 2);
+        drawn.Note("a", a);
+        drawn.Note("b", b);
+        drawn.Note("v", v);
+        drawn.Note("w", w);
+        drawn.Note("a^v·b^w", std::lround(std::pow(a, v) * std::pow(b, w)));
       } else {
         for (const int e : Exponents(r.Text[4])) EXPECT_TRUE(e >= 1 && e <= 7);
+        const RaisedExponents read = ReadRaisedExponents(r.Text[4]);
+        ASSERT_EQ(read.ofLetters.size(), r.Variante == 2 ? 4u : 6u);
+        ASSERT_EQ(read.ofBrackets.size(), r.Variante == 2 ? 1u : 2u);
+        const std::string variant = " " + std::to_string(r.Variante);
+        for (std::size_t i = 0; i < read.ofLetters.size(); ++i) {
+          drawn.Note("exponent " + std::to_string(i + 1) + variant, read.ofLetters[i]);
+        }
+        for (std::size_t i = 0; i < read.ofBrackets.size(); ++i) {
+          drawn.Note("outer exponent " + std::to_string(i + 1) + variant, read.ofBrackets[i]);
+        }
       }
+    }
+    // Variant 1: a ≠ b from 2 … 5 and v ≠ w from 1 … 8 while a^v·b^w < 300, which leaves
+    // v, w up to 6 (2^6·3) and products 12 (3·2^2) … 288 (2^5·3^2). Variants 2 and 3: every
+    // exponent of a letter 1 … 4, of a bracket 2 … 7.
+    EXPECT_TRUE(drawn.AreExactly("a", Range(2, 5)));
+    EXPECT_TRUE(drawn.AreExactly("b", Range(2, 5)));
+    EXPECT_TRUE(drawn.AreExactly("v", Range(1, 6)));
+    EXPECT_TRUE(drawn.AreExactly("w", Range(1, 6)));
+    EXPECT_TRUE(drawn.Spans("a^v·b^w", 12, 288));
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_TRUE(drawn.AreExactly("exponent " + std::to_string(i) + " 2", Range(1, 4)));
+    }
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_TRUE(drawn.AreExactly("exponent " + std::to_string(i) + " 3", Range(1, 4)));
+    }
+    for (const char* outer : {"outer exponent 1 2", "outer exponent 1 3", "outer exponent 2 3"}) {
+      EXPECT_TRUE(drawn.AreExactly(outer, Range(2, 7)));
     }
   }
 }
@@ -343,6 +454,7 @@ TEST(GenRaise3, PowerOfAQuotient) {
   for (const PowerGenerator generator : {GenRaiseM3, GenRaiseU3}) {
     const auto records = Generate(generator);
     test::ExpectAllVariants(records, 6);
+    DrawnValues drawn;
     for (const TPotenz& r : records) {
       SCOPED_TRACE(Describe(r));
       test::ExpectCommonForms(r);
@@ -350,6 +462,7 @@ TEST(GenRaise3, PowerOfAQuotient) {
       const auto n = Number(r.Text[13]);
       ASSERT_TRUE(n.has_value());
       EXPECT_TRUE(*n >= 2 && *n <= 5);
+      drawn.Note("n", *n);
       const Text task =
           Text(u"(").append(Quotient(r.Text[8], r.Text[9])).append(u")^").append(r.Text[13]);
       EXPECT_EQ(r.Antwortart, 2);
@@ -361,6 +474,10 @@ TEST(GenRaise3, PowerOfAQuotient) {
       EXPECT_EQ(test::LettersInOrder(r.Text[9]).size(), shape.below);
       EXPECT_EQ(test::LettersInOrder(r.Text[8] + r.Text[9]).size(), shape.above + shape.below);
       for (const int e : Exponents(r.Text[8] + r.Text[9])) EXPECT_TRUE(e >= 2 && e <= 5);
+      const std::vector<int> exponents = Exponents(r.Text[8] + u"·" + r.Text[9]);
+      for (std::size_t i = 0; i < exponents.size(); ++i) {
+        drawn.Note("exponent of letter " + std::to_string(i + 1), exponents[i]);
+      }
       // Markers by letter: "#", "_", "~", "$", "§" in order.
       const Text markers = u"#_~$§";
       const Text both = r.Text[8] + u"·" + r.Text[9];
@@ -371,6 +488,10 @@ TEST(GenRaise3, PowerOfAQuotient) {
       }
       EXPECT_EQ(test::LettersInOrder(r.Text[2]), test::LettersInOrder(r.Text[8]));
       EXPECT_EQ(test::LettersInOrder(r.Text[3]), test::LettersInOrder(r.Text[9]));
+    }
+    EXPECT_TRUE(drawn.AreExactly("n", Range(2, 5)));
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_TRUE(drawn.AreExactly("exponent of letter " + std::to_string(i), Range(2, 5)));
     }
   }
 }

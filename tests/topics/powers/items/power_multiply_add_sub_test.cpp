@@ -1,5 +1,6 @@
 // The multiplication and addition/subtraction generators over many seeds: every variant, the
-// ranges and redraw conditions, and every solution checked against its task by value.
+// ranges and redraw conditions (each range met at both ends over the seeds, nothing beyond
+// it), and every solution checked against its task by value.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,15 @@
 
 #include "base/random.h"
 #include "base/shared_functions.h"
+#include "drawn_values.h"
 #include "items/power_generator_checks.h"
 #include "items/power_value.h"
 
 namespace kalkora::powers {
 namespace {
 
+using kalkora::test::DrawnValues;
+using kalkora::test::Range;
 using test::Describe;
 using test::Exponents;
 using test::Generate;
@@ -55,6 +59,7 @@ TEST(GenMultiply1, ProductsOfTwoLetterKinds) {
       {{6, 2}, {6, 3}, {7, 2}, {7, 3}, {8, 2}, {8, 3}, {8, 4}, {9, 2}, {9, 3}, {9, 4}}};
   const auto records = Generate(GenMultiply1);
   test::ExpectAllVariants(records, 10);
+  DrawnValues drawn;
   for (const TPotenz& r : records) {
     SCOPED_TRACE(Describe(r));
     test::ExpectCommonForms(r);
@@ -64,6 +69,8 @@ TEST(GenMultiply1, ProductsOfTwoLetterKinds) {
     EXPECT_LT(first, second);
     EXPECT_NE(r.Zahl1, r.Zahl2);
     EXPECT_TRUE(r.Zahl1 >= 2 && r.Zahl1 <= 9 && r.Zahl2 >= 2 && r.Zahl2 <= 9);
+    drawn.Note("Zahl1", r.Zahl1);
+    drawn.Note("Zahl2", r.Zahl2);
 
     // n factors, k of them the first letter, never fewer than two of either kind.
     const Shape shape = shapes.at(static_cast<std::size_t>(r.Variante - 1));
@@ -92,6 +99,8 @@ TEST(GenMultiply1, ProductsOfTwoLetterKinds) {
     EXPECT_EQ(r.Text[7], Split(r.Text[1], u"·").front());
     EXPECT_EQ(r.Feldbreite, 150);
   }
+  EXPECT_TRUE(drawn.AreExactly("Zahl1", Range(2, 9)));
+  EXPECT_TRUE(drawn.AreExactly("Zahl2", Range(2, 9)));
 }
 
 TEST(GenMultiply2, OneLetterWithNumbersAndPowers) {
@@ -105,6 +114,7 @@ TEST(GenMultiply2, OneLetterWithNumbersAndPowers) {
   const auto records = Generate(GenMultiply2);
   test::ExpectAllVariants(records, 6);
   bool twoDigitExponentSeen = false;
+  DrawnValues drawn;  // the exponents by the highest one c their variant allows
   for (const TPotenz& r : records) {
     SCOPED_TRACE(Describe(r));
     test::ExpectCommonForms(r);
@@ -131,6 +141,15 @@ TEST(GenMultiply2, OneLetterWithNumbersAndPowers) {
     }
     ASSERT_EQ(exponents.size(), 2u);
     for (const int e : exponents) EXPECT_TRUE(e >= 2 && e <= shape.c);
+    // a and b are drawn in every variant; the task shows a, and b where it has two numbers.
+    drawn.Note("Zahl1", r.Zahl1);
+    drawn.Note("Zahl2", r.Zahl2);
+    EXPECT_NE(r.Zahl1, r.Zahl2);
+    const std::set<int> shown(numbers.begin(), numbers.end());
+    const std::set<int> expected =
+        shape.k == 2 ? std::set<int>{r.Zahl1, r.Zahl2} : std::set<int>{r.Zahl1};
+    EXPECT_EQ(shown, expected);
+    for (const int e : exponents) drawn.Note("exponent up to " + std::to_string(shape.c), e);
 
     const int sum = exponents[0] + exponents[1] + shape.n - shape.k - 2;
     if (sum >= 10) {
@@ -142,10 +161,16 @@ TEST(GenMultiply2, OneLetterWithNumbersAndPowers) {
     }
   }
   EXPECT_TRUE(twoDigitExponentSeen);
+  EXPECT_TRUE(drawn.AreExactly("Zahl1", Range(2, 9)));
+  EXPECT_TRUE(drawn.AreExactly("Zahl2", Range(2, 9)));
+  for (const int c : {2, 3, 4}) {
+    EXPECT_TRUE(drawn.AreExactly("exponent up to " + std::to_string(c), Range(2, c)));
+  }
 }
 
 TEST(GenMultiply3, TwoNumbersAndTwoLettersPowers) {
   const auto records = Generate(GenMultiply3);
+  DrawnValues drawn;
   for (const TPotenz& r : records) {
     SCOPED_TRACE(Describe(r));
     test::ExpectCommonForms(r);
@@ -157,13 +182,16 @@ TEST(GenMultiply3, TwoNumbersAndTwoLettersPowers) {
     ASSERT_EQ(factors.size(), 6u);
     ASSERT_TRUE(IsDigitText(factors[0]) && IsDigitText(factors[3]));
     EXPECT_NE(factors[0], factors[3]);
-    for (const std::size_t at : {0u, 3u})
+    for (const std::size_t at : {0u, 3u}) {
       EXPECT_TRUE(*Number(factors[at]) >= 2 && *Number(factors[at]) <= 9);
+      drawn.Note(at == 0 ? "p" : "q", *Number(factors[at]));
+    }
     for (const std::size_t at : {1u, 2u, 4u, 5u}) {
       EXPECT_EQ(factors[at][0], at == 1 || at == 4 ? first : second);
       const auto exponents = Exponents(factors[at]);
       const int e = exponents.empty() ? 1 : exponents[0];
       EXPECT_TRUE(e >= 1 && e <= 4);
+      drawn.Note("exponent of factor " + std::to_string(at), e);
       if (factors[at].size() > 1) {
         EXPECT_NE(e, 1) << "an exponent 1 is not written";
       }
@@ -173,6 +201,11 @@ TEST(GenMultiply3, TwoNumbersAndTwoLettersPowers) {
     ASSERT_EQ(solution.size(), 3u);
     EXPECT_EQ(solution[1].substr(0, 2), Text(1, first).append(u"^"));
     EXPECT_EQ(solution[2].substr(0, 2), Text(1, second).append(u"^"));
+  }
+  EXPECT_TRUE(drawn.AreExactly("p", Range(2, 9)));
+  EXPECT_TRUE(drawn.AreExactly("q", Range(2, 9)));
+  for (const int at : {1, 2, 4, 5}) {
+    EXPECT_TRUE(drawn.AreExactly("exponent of factor " + std::to_string(at), Range(1, 4)));
   }
 }
 
@@ -197,6 +230,7 @@ PowerPart ReadPowerPart(const Text& part, char16_t letter) {
 TEST(GenAddSub1, LikePowersOneWrittenAsAPowerOfAProduct) {
   const auto records = Generate(GenAddSub1);
   test::ExpectAllVariants(records, 3);
+  DrawnValues drawn;  // by variant: "s 3" is s in variant 3
   for (const TPotenz& r : records) {
     SCOPED_TRACE(Describe(r));
     test::ExpectCommonForms(r);
@@ -223,6 +257,25 @@ TEST(GenAddSub1, LikePowersOneWrittenAsAPowerOfAProduct) {
       EXPECT_EQ(a.number, b.number);
       EXPECT_TRUE(a.number >= 2 && a.number <= 5);
     }
+    const std::string variant = " " + std::to_string(r.Variante);
+    drawn.Note("s" + variant, a.number);
+    drawn.Note("t" + variant, b.number);
+    drawn.Note("sign" + variant, plus ? 1 : -1);
+    for (const PowerPart& part : {a, b}) {
+      drawn.Note("power" + variant, std::lround(std::pow(std::abs(part.number), part.exponent)));
+    }
+  }
+  // Bases 2 … 5 (variant 3: −5 … 4 without 0 and ±1), either sign between the powers, and
+  // the powers up to 81, the greatest below 100.
+  for (const char* base : {"s 1", "t 1", "s 2", "t 2"}) {
+    EXPECT_TRUE(drawn.AreExactly(base, Range(2, 5)));
+  }
+  for (const char* base : {"s 3", "t 3"}) {
+    EXPECT_TRUE(drawn.AreExactly(base, {-5, -4, -3, -2, 2, 3, 4}));
+  }
+  for (const char* variant : {" 1", " 2", " 3"}) {
+    EXPECT_TRUE(drawn.AreExactly(std::string("sign") + variant, {-1, 1}));
+    EXPECT_TRUE(drawn.Spans(std::string("power") + variant, 4, 81));
   }
 }
 
@@ -281,6 +334,7 @@ TEST(GenAddSub2, CollectingAPolynomialInOneLetter) {
                                                      {1, 1, 2, 2}}};
   const auto records = Generate(GenAddSub2, 1500);
   test::ExpectAllVariants(records, 12);
+  DrawnValues drawn;
   for (const TPotenz& r : records) {
     SCOPED_TRACE(Describe(r));
     test::ExpectCommonForms(r);
@@ -291,6 +345,12 @@ TEST(GenAddSub2, CollectingAPolynomialInOneLetter) {
     EXPECT_TRUE(letter != u'a' && letter != u'b' && letter != u'c');
     EXPECT_EQ(r.Feldbreite, 200);
     EXPECT_NE(r.Text[4].front(), u'–') << "the first summand is positive";
+    drawn.Note("letter", letter);
+    for (std::size_t i = 1; i + 1 < r.Text[4].size(); ++i) {
+      if (r.Text[4][i - 1] == u' ' && r.Text[4][i + 1] == u' ') {
+        drawn.Note("sign", r.Text[4][i] == u'–' ? -1 : 1);
+      }
+    }
 
     // The summands of the pattern, each coefficient 1 … 9 written without "1·".
     std::array<int, 4> kinds{};
@@ -304,9 +364,13 @@ TEST(GenAddSub2, CollectingAPolynomialInOneLetter) {
       if (dot != Text::npos) {
         const int coefficient = Number(summand.substr(0, dot)).value_or(0);
         EXPECT_TRUE(coefficient >= 2 && coefficient <= 9);
+        drawn.Note("coefficient", coefficient);
+      } else if (!IsDigitText(power)) {
+        drawn.Note("coefficient", 1);  // not written
       }
       if (IsDigitText(power)) {
         EXPECT_TRUE(*Number(power) >= 1 && *Number(power) <= 9);
+        drawn.Note("constant", *Number(power));
         ++kinds[3];
       } else if (power == Text(1, letter)) {
         ++kinds[2];
@@ -336,12 +400,19 @@ TEST(GenAddSub2, CollectingAPolynomialInOneLetter) {
       lastDegree = degree;
     }
   }
+  EXPECT_TRUE(drawn.AreExactly("coefficient", Range(1, 9)));
+  EXPECT_TRUE(drawn.AreExactly("constant", Range(1, 9)));
+  EXPECT_TRUE(drawn.AreExactly("sign", {-1, 1}));
+  std::set<long long> letters = Range(u'd', u'z');  // any letter but a, b, c and l
+  letters.erase(u'l');
+  EXPECT_TRUE(drawn.AreExactly("letter", letters));
 }
 
 TEST(GenAddSub3, RemovingBrackets) {
   const auto records = Generate(GenAddSub3, 1500);
   test::ExpectAllVariants(records, 3);
   bool zeroSeen = false;
+  DrawnValues drawn;  // by variant: "e1 3" is e1 in variant 3
   for (const TPotenz& r : records) {
     SCOPED_TRACE(Describe(r));
     test::ExpectCommonForms(r);
@@ -360,6 +431,22 @@ TEST(GenAddSub3, RemovingBrackets) {
       }
     }
 
+    // The coefficient of every power (1 where none is written) and the constant.
+    const std::string variant = " " + std::to_string(r.Variante);
+    for (std::size_t i = 0; i < task.size(); ++i) {
+      if (task[i] >= u'a' && task[i] <= u'z') {
+        const bool written = i >= 2 && task[i - 1] == u'·';
+        drawn.Note("coefficient" + variant, written ? task[i - 2] - u'0' : 1);
+      }
+      const bool constant = task[i] >= u'0' && task[i] <= u'9' && i > 0 && task[i - 1] != u'^' &&
+                            (i + 1 == task.size() || task[i + 1] != u'·');
+      if (constant) drawn.Note("constant" + variant, task[i] - u'0');
+      if (task[i] == u'+' || (task[i] == u'–' && i + 2 < task.size() && task[i + 2] != u'(' &&
+                              task[i + 2] != u'{' && task[i + 2] != u'[')) {
+        drawn.Note("sign" + variant, task[i] == u'+' ? 1 : -1);
+      }
+    }
+
     // The powers in the order of the task: e1 > e2 > e3.
     std::vector<int> exponents;
     for (std::size_t i = 0; i < task.size(); ++i) {
@@ -368,6 +455,9 @@ TEST(GenAddSub3, RemovingBrackets) {
       exponents.push_back(raised ? task[i + 2] - u'0' : 1);
     }
     ASSERT_EQ(exponents.size(), 6u);
+    drawn.Note("e1" + variant, exponents[0]);
+    drawn.Note("e2" + variant, r.Variante == 3 ? exponents[2] : exponents[1]);
+    if (r.Variante == 3) drawn.Note("e3" + variant, exponents[4]);
     if (r.Variante == 3) {
       EXPECT_EQ(r.Buchst[2], u' ');
       EXPECT_EQ(test::LettersInOrder(task).size(), 1u);
@@ -391,6 +481,16 @@ TEST(GenAddSub3, RemovingBrackets) {
     }
   }
   EXPECT_TRUE(zeroSeen) << "no item whose two coefficients both vanish";
+  // Coefficients 1 … 4, either sign σ, and e1 > e2 > e3 drawn from 1 … 5 (the two-letter
+  // variants draw e3 as well, so their e2 stays above 1).
+  for (const char* variant : {" 1", " 2", " 3"}) {
+    EXPECT_TRUE(drawn.AreExactly(std::string("coefficient") + variant, Range(1, 4)));
+    EXPECT_TRUE(drawn.AreExactly(std::string("sign") + variant, {-1, 1}));
+    EXPECT_TRUE(drawn.AreExactly(std::string("e1") + variant, Range(3, 5)));
+    EXPECT_TRUE(drawn.AreExactly(std::string("e2") + variant, Range(2, 4)));
+  }
+  EXPECT_TRUE(drawn.AreExactly("constant 3", Range(1, 4)));
+  EXPECT_TRUE(drawn.AreExactly("e3 3", Range(1, 3)));
 }
 
 TEST(PowerGenerators, TheSolutionOfTermsThatCancelIsZero) {

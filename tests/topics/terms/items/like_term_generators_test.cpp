@@ -1,7 +1,8 @@
 // The like-term generators over many seeds. Every item is checked by computations of its own:
 // the task (its display form read back into the evaluator) and the expected answer (rebuilt
 // from the input form) are evaluated at several pairs of letter values and must agree; the
-// shape is read back from the written task.
+// shape is read back from the written task, and every coefficient must meet its range at both
+// ends over the seeds.
 
 #include "topics/terms/items/like_term_generators.h"
 
@@ -18,6 +19,7 @@
 
 #include "base/random.h"
 #include "base/shared_functions.h"
+#include "drawn_values.h"
 #include "terms/random_term_parts.h"
 #include "terms/zeph_parser.h"
 #include "topics/terms/items/term_record.h"
@@ -27,6 +29,9 @@ namespace {
 
 using term_builders::Vorzeichen;
 using terms_topic::AddSubTerme;
+using test::DrawnValues;
+using test::Range;
+using test::SignedRange;
 
 constexpr int kSeeds = 1500;  // × 5 items per level
 
@@ -273,6 +278,7 @@ TEST(AddSubStufe1, ItemsOverManySeeds) {
   Reached reached;
   std::set<int> koef1Seen;
   std::set<int> koef2Seen;
+  DrawnValues drawn;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -303,6 +309,8 @@ TEST(AddSubStufe1, ItemsOverManySeeds) {
       // The analogue with digits: K1 ≠ K2 stand where the letters stand.
       ASSERT_NE(item.K1, item.K2);
       ASSERT_TRUE(item.K1 >= 2 && item.K1 <= 9 && item.K2 >= 2 && item.K2 <= 9);
+      drawn.Note("K1", item.K1);
+      drawn.Note("K2", item.K2);
       EXPECT_EQ(item.Einsetzung, LettersToDigits(item.Term, item));
       const double sum = ValueAt(NormaliseInput(item.Einsetzung), u'?', u'?', 0, 0);
       EXPECT_DOUBLE_EQ(sum, totals.koef1 * item.K1 + totals.koef2 * item.K2);
@@ -327,6 +335,8 @@ TEST(AddSubStufe1, ItemsOverManySeeds) {
   EXPECT_EQ(koef1Seen.size(), 9u);         // −4 … 4
   EXPECT_EQ(koef2Seen.size(), 13u);        // −6 … 6
   EXPECT_EQ(reached.letters.size(), 24u);  // every letter but "l" and "z" comes first
+  EXPECT_TRUE(drawn.AreExactly("K1", Range(2, 9)));
+  EXPECT_TRUE(drawn.AreExactly("K2", Range(2, 9)));
   ClearFixedRandomSeed();
 }
 
@@ -334,6 +344,7 @@ TEST(AddSubStufe2, ItemsOverManySeeds) {
   Reached reached;
   bool unitOne = false;
   bool minusUnitOne = false;
+  DrawnValues drawn;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -356,6 +367,7 @@ TEST(AddSubStufe2, ItemsOverManySeeds) {
       const std::vector<int> numbers = NumbersOf(item.TermAnzeige);
       const std::array<int, 6> k{item.K1, item.K2, item.K3, item.K4, item.K5, item.K6};
       for (int kj : k) EXPECT_TRUE(kj >= 2 && kj <= 9) << kj;
+      for (std::size_t j = 0; j < k.size(); ++j) drawn.Note("K" + std::to_string(j + 1), k[j]);
       ASSERT_EQ(numbers.size(), letters.size());
       for (std::size_t j = 0; j < numbers.size(); ++j) EXPECT_EQ(numbers[j], k[j]);
       const auto count1 = std::count(letters.begin(), letters.end(), item.Var1);
@@ -382,6 +394,10 @@ TEST(AddSubStufe2, ItemsOverManySeeds) {
                                                    "two/5/2", "two/6/3"}));
   EXPECT_TRUE(reached.zero && reached.minusOne && reached.onlySecond && reached.unitSecond);
   EXPECT_TRUE(unitOne && minusUnitOne);
+  // All six coefficients are drawn, 2 … 9, also those a short shape leaves unused.
+  for (const char* coefficient : {"K1", "K2", "K3", "K4", "K5", "K6"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, Range(2, 9)));
+  }
   ClearFixedRandomSeed();
 }
 
@@ -412,6 +428,7 @@ TEST(AddSubStufe3, ItemsOverManySeeds) {
   Reached reached;
   std::set<int> shapesReached;
   std::set<int> numbersSeen;
+  DrawnValues drawn;  // "K2±" is K2 where it may carry a sign, "K2" where it may not
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -460,6 +477,7 @@ TEST(AddSubStufe3, ItemsOverManySeeds) {
           EXPECT_GT(numbers[j], 0);
         }
         numbersSeen.insert(numbers[j]);
+        drawn.Note("K" + std::to_string(j + 1) + (mayBeNegative ? "±" : ""), numbers[j]);
       }
       for (std::size_t j = numbers.size(); j < k.size(); ++j) {
         EXPECT_EQ(k[j], 11 * static_cast<int>(j + 1));  // not drawn, kept
@@ -471,6 +489,13 @@ TEST(AddSubStufe3, ItemsOverManySeeds) {
   }
   EXPECT_EQ(shapesReached.size(), 7u);
   EXPECT_EQ(numbersSeen.size(), 16u);  // ±2 … ±9
+  // K1 and K2 carry a random sign (shape 2: K1 and K3), every other coefficient none.
+  for (const char* coefficient : {"K1±", "K2±", "K3±"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, SignedRange(2, 9)));
+  }
+  for (const char* coefficient : {"K2", "K3", "K4", "K5"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, Range(2, 9)));
+  }
   EXPECT_TRUE(reached.zero && reached.minusOne && reached.onlySecond && reached.unitSecond);
   ClearFixedRandomSeed();
 }

@@ -1,6 +1,7 @@
 // The substitution generators over many seeds. Every item is checked against computations of
 // its own: the shape is read back from the written term, the values come from the expression
-// evaluator applied to the displayed texts, never from the generator's string building.
+// evaluator applied to the displayed texts, never from the generator's string building. Every
+// drawn number must meet its range at both ends over the seeds, and nothing beyond it.
 
 #include "topics/terms/items/substitution_generators.h"
 
@@ -15,6 +16,7 @@
 
 #include "base/random.h"
 #include "base/shared_functions.h"
+#include "drawn_values.h"
 #include "terms/random_term_parts.h"
 #include "terms/zeph_parser.h"
 #include "topics/terms/items/term_record.h"
@@ -24,6 +26,9 @@ namespace {
 
 using term_builders::Vorzeichen;
 using terms_topic::EinsetzenTerme;
+using test::DrawnValues;
+using test::Range;
+using test::SignedRange;
 
 constexpr int kSeeds = 1500;  // × 5 items per level
 
@@ -254,6 +259,7 @@ TEST(EinsetzenStufe1, ItemsOverManySeeds) {
   std::set<int> shapes;
   std::set<int> values;
   std::set<char16_t> letters;
+  DrawnValues drawn;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -276,8 +282,11 @@ TEST(EinsetzenStufe1, ItemsOverManySeeds) {
       shapes.insert(shape);
       EXPECT_TRUE(IsCoefficient(item.K1));
       EXPECT_TRUE(IsCoefficient(item.K2));
+      drawn.Note("a", item.K1);
+      drawn.Note("b", item.K2);
       if (shape >= 4) {
         EXPECT_TRUE(IsCoefficient(item.K3));
+        drawn.Note("c", item.K3);
       } else {
         EXPECT_EQ(item.K3, 33);  // shapes 1 … 3 draw no c
       }
@@ -288,6 +297,7 @@ TEST(EinsetzenStufe1, ItemsOverManySeeds) {
       }
       const double value = ValueOf(PutIn(item.TermAnzeige, L, IntText(item.Wert1)));
       CheckValueItem(item, static_cast<int>(value));
+      drawn.Note("value", item.ErgebnisWert);
       EXPECT_NE(item.Einsetzung.find(MarkedValue(item.Wert1, item.Wert1Text)), Text::npos);
       EXPECT_EQ(item.Var2, u'?');
       EXPECT_EQ(item.Wert2, 333);
@@ -298,6 +308,11 @@ TEST(EinsetzenStufe1, ItemsOverManySeeds) {
   EXPECT_EQ(shapes.size(), 9u);
   EXPECT_EQ(values, kAllSubstValues);
   EXPECT_EQ(letters.size(), 25u);
+  // Every coefficient 2 … 10 with either sign, and the values up to the limit 100 both ways.
+  for (const char* coefficient : {"a", "b", "c"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, SignedRange(2, 10)));
+  }
+  EXPECT_TRUE(drawn.Spans("value", -100, 100));
   ClearFixedRandomSeed();
 }
 
@@ -305,6 +320,7 @@ TEST(EinsetzenStufe2, ItemsOverManySeeds) {
   std::set<int> shapes;
   std::set<int> values;
   bool letterX = false;
+  DrawnValues drawn;  // the coefficients by shape: "a1" is a in shape 1
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -333,12 +349,16 @@ TEST(EinsetzenStufe2, ItemsOverManySeeds) {
       shapes.insert(shape);
       EXPECT_TRUE(IsCoefficient(item.K1));
       EXPECT_TRUE(IsCoefficient(item.K2));
+      const std::string inShape = std::to_string(shape);
+      drawn.Note("a" + inShape, item.K1);
+      drawn.Note("b" + inShape, item.K2);
       if (shape == 1) {
         EXPECT_EQ(item.K3, 33);
       } else {
         EXPECT_GT(item.K2, 0);
         EXPECT_TRUE(IsCoefficient(item.K3));
         EXPECT_GT(item.K3, 0);
+        drawn.Note("c" + inShape, item.K3);
         if (shape != 4) {
           EXPECT_GT(item.K1, 0);
         }
@@ -352,6 +372,7 @@ TEST(EinsetzenStufe2, ItemsOverManySeeds) {
       const Text put =
           PutIn(PutIn(item.TermAnzeige, L, IntText(item.Wert1)), M, IntText(item.Wert2));
       CheckValueItem(item, static_cast<int>(ValueOf(put)));
+      drawn.Note("value", item.ErgebnisWert);
       EXPECT_NE(item.Einsetzung.find(MarkedValue(item.Wert1, item.Wert1Text)), Text::npos);
       EXPECT_NE(item.Einsetzung.find(MarkedValue(item.Wert2, item.Wert2Text)), Text::npos);
       ExpectUntouched(item);
@@ -360,12 +381,23 @@ TEST(EinsetzenStufe2, ItemsOverManySeeds) {
   EXPECT_EQ(shapes.size(), 4u);
   EXPECT_EQ(values, kAllSubstValues);
   EXPECT_TRUE(letterX);
+  // Shape 1 signs a and b, shape 4 only a; b and c of shapes 2 … 4 and a of shapes 2 and 3
+  // are 2 … 10 without a sign.
+  for (const char* coefficient : {"a1", "b1", "a4"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, SignedRange(2, 10)));
+  }
+  for (const char* coefficient : {"a2", "b2", "c2", "a3", "b3", "c3", "b4", "c4"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, Range(2, 10)));
+  }
+  EXPECT_TRUE(drawn.Spans("value", -100, 100));
   ClearFixedRandomSeed();
 }
 
 TEST(EinsetzenStufe3, ItemsOverManySeeds) {
   std::set<int> shapes;
   std::set<int> multipliers;
+  std::set<char16_t> letters;
+  DrawnValues drawn;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     SetRandomSeed(static_cast<std::uint32_t>(seed));
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -381,6 +413,7 @@ TEST(EinsetzenStufe3, ItemsOverManySeeds) {
       ASSERT_TRUE(L >= u'a' && L <= u'z');
       ASSERT_TRUE(k >= 2 && k <= 9) << k;
       multipliers.insert(k);
+      letters.insert(L);
       EXPECT_EQ(item.Wert1Text, IntText(k) + u"·" + Text(1, L));
 
       ExpectDisplayForm(item.Term);
@@ -393,13 +426,17 @@ TEST(EinsetzenStufe3, ItemsOverManySeeds) {
       shapes.insert(shape.number);
       EXPECT_TRUE(IsCoefficient(item.K1));
       EXPECT_TRUE(IsCoefficient(item.K2));
+      drawn.Note("a", item.K1);
+      drawn.Note("b", item.K2);
       if (shape.number >= 3) {
         EXPECT_TRUE(IsCoefficient(item.K3));
+        drawn.Note("c", item.K3);
       } else {
         EXPECT_EQ(item.K3, 33);
       }
       EXPECT_EQ(item.ErgebnisWert, shape.checkValue(item.K1, item.K2, item.K3, s, k));
       EXPECT_LE(std::abs(item.ErgebnisWert), shape.limit);
+      drawn.Note("check within " + std::to_string(shape.limit), item.ErgebnisWert);
 
       // The answer term equals the task term with k·L put in for x, at several values of L;
       // so does the displayed substitution.
@@ -447,6 +484,13 @@ TEST(EinsetzenStufe3, ItemsOverManySeeds) {
   }
   EXPECT_EQ(shapes.size(), 6u);
   EXPECT_EQ(multipliers.size(), 8u);
+  EXPECT_EQ(letters.size(), 24u);  // every letter but "l" and "x"
+  for (const char* coefficient : {"a", "b", "c"}) {
+    EXPECT_TRUE(drawn.AreExactly(coefficient, SignedRange(2, 10)));
+  }
+  // Each limit is reached both ways: 80 in shapes 3 and 4, 100 in the others.
+  EXPECT_TRUE(drawn.Spans("check within 80", -80, 80));
+  EXPECT_TRUE(drawn.Spans("check within 100", -100, 100));
   ClearFixedRandomSeed();
 }
 
