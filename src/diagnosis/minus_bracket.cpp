@@ -1,0 +1,43 @@
+#include "diagnosis/minus_bracket.h"
+
+#include <set>
+
+#include "diagnosis/expression_rewrite.h"
+
+namespace kalkora::diagnosis {
+namespace {
+
+// The bracket with the signs of the summands in `turned` turned.
+Node WithTurnedSigns(const Node& bracket, const std::set<std::size_t>& turned) {
+  Node copy = GroupNode(WithoutBrackets(bracket));
+  Node& sum = copy.children.front();
+  for (const std::size_t i : turned) sum.children[i].negated = !sum.children[i].negated;
+  return copy;
+}
+
+}  // namespace
+
+std::vector<Node> UnturnedSignWays(const Node& node) {
+  if (!node.negated || node.kind != NodeKind::Group || !IsSum(node)) return {};
+  const std::size_t count = WithoutBrackets(node).children.size();
+  // Subtracting the bracket with these signs turned leaves them as they stood inside it.
+  std::set<std::set<std::size_t>> ways;
+  std::set<std::size_t> afterFirst;
+  std::set<std::size_t> all;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) afterFirst.insert(i);
+    all.insert(i);
+    ways.insert({i});
+  }
+  ways.insert(afterFirst);
+  ways.insert(all);
+  std::vector<Node> result;
+  for (const std::set<std::size_t>& turned : ways) result.push_back(WithTurnedSigns(node, turned));
+  return result;
+}
+
+bool SignsNotTurnedInMinusBracket(const RuleCheck& check) {
+  return check.provesAny(RewrittenTrees(check.source(), UnturnedSignWays));
+}
+
+}  // namespace kalkora::diagnosis
