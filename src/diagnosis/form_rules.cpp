@@ -1,5 +1,7 @@
 #include "diagnosis/form_rules.h"
 
+#include <utility>
+
 namespace kalkora::diagnosis {
 namespace {
 

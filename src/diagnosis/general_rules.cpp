@@ -102,8 +102,7 @@ Text QuotedTerm(const AnswerPart& part, const ValueDifference& difference,
       Polynomial::Term(ring, difference.learnerCoefficient, difference.learnerTerm);
   if (!term) return {};
   for (const Node* summand : SummandsAsWritten(part.learner.tree)) {
-    std::optional<Fraction> value = ValueOf(*summand, ring);
-    if (value && summand->negated) value->numerator = -value->numerator;
+    const std::optional<Fraction> value = ValueOf(*summand, ring);  // with the summand's sign
     const std::optional<Polynomial> polynomial = value ? AsPolynomial(*value) : std::nullopt;
     if (polynomial && *polynomial == *term) return QuotedText(part.learner, *summand);
   }
@@ -124,6 +123,14 @@ class ShapeComparison {
   std::vector<ShapeDifference> differences;
 
   bool compare(const Node& expected, const Node& learner, const Node* summand) {
+    if (expected.kind == NodeKind::Sum && expected.children.size() >= 2) {
+      if (learner.kind == NodeKind::Sum) return compareSums(expected, learner);
+      // One summand left of several (‹8(3e)› for ‹8(3e–2w)›).
+      Node one;
+      one.kind = NodeKind::Sum;
+      one.children.push_back(learner);
+      return compareSums(expected, one);
+    }
     const Node& e = SignFree(expected);
     const Node& l = SignFree(learner);
     if (Negative(expected) != Negative(learner)) note(kSign, &learner);
@@ -144,7 +151,7 @@ class ShapeComparison {
         if (e.exponent != l.exponent) note(kExponent, summand);
         return compare(e.children[0], l.children[0], summand);
       case NodeKind::Product: return compareProducts(e, l, summand);
-      case NodeKind::Sum: return compareSums(e, l);
+      case NodeKind::Sum: return false;  // sums of several summands are compared above
     }
     return false;
   }
