@@ -110,7 +110,7 @@ Text TaskTerm(const TPolynom& item) {
 }
 
 constexpr TextView kGivenOrder = u"halte die Reihenfolge der Angabe ein";
-constexpr TextView kNumberFirst = u"schreibe die Zahl zuerst, dann die Variablen wie in der Angabe";
+constexpr TextView kNumberFirst = u"schreibe die Zahl zuerst, die Variablen wie in der Angabe";
 constexpr TextView kMultiplyOut = u"multipliziere aus und fasse gleichartige Terme zusammen";
 
 }  // namespace
