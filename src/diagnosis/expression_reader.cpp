@@ -160,6 +160,8 @@ class Reader {
         return std::nullopt;
       }
     }
+    // A leading minus that is still the first factor's own stays with it in a sum of one.
+    if (result->negated) result = SumNode({std::move(*result)});
     return result;
   }
 

@@ -35,8 +35,10 @@ std::optional<std::pair<Signed, Signed>> TermsOf(const Node& bracket) {
   return std::pair{termOf(sum.children[0]), termOf(sum.children[1])};
 }
 
+// The same term, also where one stands in brackets (a gap of a formula is put in bracketed).
 bool SameTerm(const Signed& a, const Signed& b) {
-  return diagnosis::WrittenKey(a.term) == diagnosis::WrittenKey(b.term);
+  return diagnosis::WrittenKey(diagnosis::WithoutBrackets(a.term)) ==
+         diagnosis::WrittenKey(diagnosis::WithoutBrackets(b.term));
 }
 
 std::optional<Binomial> BinomialOf(const Node& node) {
