@@ -46,8 +46,7 @@ TEST(PolynomialDiagnosis, TableOfErrors) {
   const std::vector<Row> rows{
       // Polynom·Monom
       {1, 1, u"7·g·(–6·y + 5·t + 4·o)", u"–42gy+35gt+28go", u"–42gy+5t+4o", "nicht-jedes-glied"},
-      {1, 1, u"7·g·(–6·y + 5·t + 4·o)", u"–42gy+35gt+28go", u"–42yg+35tg+28og",
-       "form-reihenfolge"},
+      {1, 1, u"7·g·(–6·y + 5·t + 4·o)", u"–42gy+35gt+28go", u"–42yg+35tg+28og", "form-reihenfolge"},
       {1, 1, u"7·g·(–6·y + 5·t + 4·o)", u"–42gy+35gt+28go", u"–42gy+35gt–28go", "vorzeichen"},
       {1, 3, u"4·n^6·(3·n^4 + 6·n^3 – 5)", u"12n^10+24n^9–20n^6", u"12n^10+24n^9–5",
        "nicht-jedes-glied"},
@@ -113,19 +112,26 @@ TEST(CompletionDiagnosis, TableOfErrorsPerGap) {
       {u"(8·t + #9#)^2 = 64·t^2 + #144·t# + 81", {u"9", u"144t^2"}, "hochzahl"},
       {u"(8·t + #9#)^2 = 64·t^2 + #144·t# + 81", {u"18", u"144t"}, "koeffizient"},
       {u"(8·t + #9#)^2 = 64·t^2 + #144·t# + 81", {u"9", u"144t"}, ""},
-      {u"(8·t + 9)^2 = #64·t^2# + 144·t + #81#", {u"8t^2", u"81"},
+      {u"(8·t + 9)^2 = #64·t^2# + 144·t + #81#",
+       {u"8t^2", u"81"},
        "binom-koeffizient-nicht-quadriert"},
-      {u"(8·t + 9)^2 = #64·t^2# + 144·t + #81#", {u"64t^2", u"9"},
+      {u"(8·t + 9)^2 = #64·t^2# + 144·t + #81#",
+       {u"64t^2", u"9"},
        "binom-koeffizient-nicht-quadriert"},
-      {u"(10·r + 11·y)·(#10·r – 11·y#) = #100·r^2# – 121·y^2", {u"10r+11y", u"100r^2"},
+      {u"(10·r + 11·y)·(#10·r – 11·y#) = #100·r^2# – 121·y^2",
+       {u"10r+11y", u"100r^2"},
        "vorzeichen"},
-      {u"(10·r + 11·y)·(#10·r – 11·y#) = #100·r^2# – 121·y^2", {u"–11y+10r", u"100r^2"},
+      {u"(10·r + 11·y)·(#10·r – 11·y#) = #100·r^2# – 121·y^2",
+       {u"–11y+10r", u"100r^2"},
        "form-reihenfolge"},
-      {u"(10·r + 11·y)·(#10·r – 11·y#) = #100·r^2# – 121·y^2", {u"10r–11y", u"10r^2"},
+      {u"(10·r + 11·y)·(#10·r – 11·y#) = #100·r^2# – 121·y^2",
+       {u"10r–11y", u"10r^2"},
        "binom-koeffizient-nicht-quadriert"},
-      {u"(7·y^3 + #9·o#)^2 = 49·y^6 + #126·y^3·o# + 81·o^2", {u"9o", u"63y^3o"},
+      {u"(7·y^3 + #9·o#)^2 = 49·y^6 + #126·y^3·o# + 81·o^2",
+       {u"9o", u"63y^3o"},
        "binom-mittelglied-ohne-2"},
-      {u"(7·y^3 + #9·o#)^2 = 49·y^6 + #126·y^3·o# + 81·o^2", {u"9o", u"126oy^3"},
+      {u"(7·y^3 + #9·o#)^2 = 49·y^6 + #126·y^3·o# + 81·o^2",
+       {u"9o", u"126oy^3"},
        "form-reihenfolge"},
   };
   for (const Row& row : rows) {
@@ -234,8 +240,8 @@ TEST(PolynomialDiagnosis, ProductsOverManySeedsWithATermNotMultiplied) {
         }
       }
       for (int k = 0; k < 5; ++k) {
-        const Text noise = test::RandomAnswerWith(random, Text(u"0123456789–+^()") + item.Var1,
-                                                  u'l', 14);
+        const Text noise =
+            test::RandomAnswerWith(random, Text(u"0123456789–+^()") + item.Var1, u'l', 14);
         EXPECT_FALSE(test::IsTopicCode(CodeOf(task, noise))) << Utf8FromText(noise);
       }
     }
@@ -281,14 +287,13 @@ TEST(PolynomialDiagnosis, BinomialFormulasOverManySeeds) {
       answers = {{Term(a * a, XX, true) + Term(b * b, YY), "binom-vorzeichen"},
                  {Term(a, XX, true) + Term(-b, YY), "binom-koeffizient-nicht-quadriert"}};
     } else {
-      answers = {
-          {Term(a * a, XX, true) + Term(b * b, YY), "binom-mittelglied-fehlt"},
-          {Term(a * a, XX, true) + Term(sign * a * b, X + Y) + Term(b * b, YY),
-           "binom-mittelglied-ohne-2"},
-          {Term(a * a, XX, true) + Term(-sign * 2 * a * b, X + Y) + Term(b * b, YY),
-           "binom-vorzeichen"},
-          {Term(a, XX, true) + Term(sign * 2 * a * b, X + Y) + Term(b, YY),
-           "binom-koeffizient-nicht-quadriert"}};
+      answers = {{Term(a * a, XX, true) + Term(b * b, YY), "binom-mittelglied-fehlt"},
+                 {Term(a * a, XX, true) + Term(sign * a * b, X + Y) + Term(b * b, YY),
+                  "binom-mittelglied-ohne-2"},
+                 {Term(a * a, XX, true) + Term(-sign * 2 * a * b, X + Y) + Term(b * b, YY),
+                  "binom-vorzeichen"},
+                 {Term(a, XX, true) + Term(sign * 2 * a * b, X + Y) + Term(b, YY),
+                  "binom-koeffizient-nicht-quadriert"}};
     }
     for (const auto& [answer, code] : answers) {
       EXPECT_EQ(CodeOf(task, answer), code) << Utf8FromText(answer);
@@ -311,10 +316,9 @@ TEST(PolynomialDiagnosis, BinomialFormulasOverManySeeds) {
     EXPECT_EQ(CodeOf(task, polynomial_exercise::ExpectedAnswer(item)), "");
     const Text a = Typed(v.a), b = Typed(v.b), x(1, v.x);
     // The expected bracket with its sign turned, and the product with the squares' signs kept.
-    static const char16_t* const kTurned[] = {u"(x–A)^2",   u"(x+A)^2",   u"(A–x)^2",
-                                              u"(A+x)^2",   u"(Ax–B)^2",  u"(Ax+B)^2",
-                                              u"(A–Bx)^2",  u"(A+Bx)^2",  u"(A–x)^2",
-                                              u"(x–A)^2",   u"(A–Bx)^2",  u"(Ax–B)^2"};
+    static const char16_t* const kTurned[] = {u"(x–A)^2",  u"(x+A)^2",  u"(A–x)^2",  u"(A+x)^2",
+                                              u"(Ax–B)^2", u"(Ax+B)^2", u"(A–Bx)^2", u"(A+Bx)^2",
+                                              u"(A–x)^2",  u"(x–A)^2",  u"(A–Bx)^2", u"(Ax–B)^2"};
     Text answer = kTurned[v.Variante - 1];
     const auto put = [&](char16_t place, const Text& text) {
       for (std::size_t at = answer.find(place); at != Text::npos; at = answer.find(place)) {
@@ -331,10 +335,9 @@ TEST(PolynomialDiagnosis, BinomialFormulasOverManySeeds) {
     if (v.Variante >= 11) {
       // The squares a², b² put into the brackets in place of a, b.
       const Text a2 = Typed(v.a * v.a), b2 = Typed(v.b * v.b);
-      const Text unsquared = v.Variante == 11 ? u"(" + a2 + u"+" + b2 + x + u")(" + a2 + u"–" +
-                                                    b2 + x + u")"
-                                              : u"(" + a2 + x + u"+" + b2 + u")(" + a2 + x +
-                                                    u"–" + b2 + u")";
+      const Text unsquared = v.Variante == 11
+                                 ? u"(" + a2 + u"+" + b2 + x + u")(" + a2 + u"–" + b2 + x + u")"
+                                 : u"(" + a2 + x + u"+" + b2 + u")(" + a2 + x + u"–" + b2 + u")";
       EXPECT_EQ(CodeOf(task, unsquared), "binom-koeffizient-nicht-quadriert")
           << Utf8FromText(unsquared);
       tally.add(CodeOf(task, unsquared));
@@ -370,8 +373,8 @@ TEST(PolynomialDiagnosis, FactoringOutOverManySeeds) {
           << Utf8FromText(bracketed);
       tally.add(code);
       for (int k = 0; k < 5; ++k) {
-        const Text noise = test::RandomAnswerWith(random, Text(u"0123456789–+^()") + item.Var1,
-                                                  u'l', 14);
+        const Text noise =
+            test::RandomAnswerWith(random, Text(u"0123456789–+^()") + item.Var1, u'l', 14);
         EXPECT_FALSE(test::IsTopicCode(CodeOf(task, noise))) << Utf8FromText(noise);
       }
     }
@@ -398,8 +401,7 @@ TEST(PolynomialDiagnosis, FactoringOutOverManySeeds) {
     SCOPED_TRACE(Utf8FromText(item.Aufgabe));
     const Text sign = v.s1 == u'+' ? u"+" : u"–";
     Text answer = Typed(v.F) + u"(" + Term(q1, u"e", true) + sign;
-    answer += v.Variante == 1 ? Typed(v.k2) + u"w)"
-                              : Typed(q2) + u"w+" + Typed(v.k3) + u"r)";
+    answer += v.Variante == 1 ? Typed(v.k2) + u"w)" : Typed(q2) + u"w+" + Typed(v.k3) + u"r)";
     const std::string code = CodeOf(task, answer);
     EXPECT_EQ(code, "nicht-jedes-glied") << Utf8FromText(answer);
     tally.add(code);
@@ -462,8 +464,8 @@ TEST(CompletionDiagnosis, EveryLevelOverManySeedsPerGap) {
           answers = {{Typed(a * b) + letters, "binom-mittelglied-ohne-2"},
                      {u"–" + gap, "binom-vorzeichen"}};
         } else if (number == a * a || number == b * b) {
-          answers = {{Typed(number == a * a ? a : b) + letters,
-                      "binom-koeffizient-nicht-quadriert"}};
+          answers = {
+              {Typed(number == a * a ? a : b) + letters, "binom-koeffizient-nicht-quadriert"}};
         }
         for (const auto& [wrong, code] : answers) {
           std::vector<Text> gaps = right;
@@ -477,8 +479,8 @@ TEST(CompletionDiagnosis, EveryLevelOverManySeedsPerGap) {
       EXPECT_FALSE(test::IsTopicCode(CodeOf(task, noisy))) << Utf8FromText(noisy.back());
     }
   }
-  for (const char* code : {"binom-mittelglied-ohne-2", "binom-vorzeichen",
-                           "binom-koeffizient-nicht-quadriert"}) {
+  for (const char* code :
+       {"binom-mittelglied-ohne-2", "binom-vorzeichen", "binom-koeffizient-nicht-quadriert"}) {
     EXPECT_GT(tally.count(code), 60) << code;
   }
   tally.record();

@@ -180,8 +180,8 @@ TEST(LikeTermDiagnosis, EveryGeneratorOverManySeeds) {
         tally.add(code);
       }
       for (int k = 0; k < 5; ++k) {
-        const Text noise = test::RandomAnswerWith(random, Text(u"0123456789–+^") + item.Var1,
-                                                  u'l', 10);
+        const Text noise =
+            test::RandomAnswerWith(random, Text(u"0123456789–+^") + item.Var1, u'l', 10);
         EXPECT_FALSE(test::IsTopicCode(CodeOf(task, noise))) << Utf8FromText(noise);
       }
     }

@@ -150,7 +150,8 @@ std::optional<Linear> AnswerValue(TextView answer, char16_t letter) {
     if (answer[i] == u'–' || answer[i] == u'+') ++i;
     std::int64_t n = 0;
     const std::size_t start = i;
-    while (i < answer.size() && answer[i] >= u'0' && answer[i] <= u'9') n = n * 10 + (answer[i++] - u'0');
+    while (i < answer.size() && answer[i] >= u'0' && answer[i] <= u'9')
+      n = n * 10 + (answer[i++] - u'0');
     const bool withLetter = i < answer.size() && answer[i] == letter;
     if (withLetter) ++i;
     if (i == start) return std::nullopt;
