@@ -543,6 +543,32 @@ TEST(DivideRaiseDiagnosis, RaisingOverManySeeds) {
         for (const Factor& f : side) number *= f.letter == 0 ? f.number : 1;
         answer.push_back(TypedProduct(number, Combined(side, Added)));
       }
+      if (level == 2 && record.Variante == 1) {
+        // ‹(a·L)^v·(b·L)^w›: the bases multiplied and the exponents added, (a·b·L^2)^(v+w).
+        const Text plain = JoinExponentDigits(WithoutChars(record.Text[4], u" #"));
+        std::vector<std::int64_t> numbers;  // a, v, b, w
+        for (std::size_t i = 0; i < plain.size();) {
+          if (plain[i] < u'0' || plain[i] > u'9') {
+            if (plain[i] == u')' && (i + 1 == plain.size() || plain[i + 1] != u'^')) {
+              numbers.push_back(1);  // an exponent 1 not written
+            }
+            ++i;
+            continue;
+          }
+          std::int64_t n = 0;
+          while (i < plain.size() && plain[i] >= u'0' && plain[i] <= u'9') {
+            n = n * 10 + (plain[i++] - u'0');
+          }
+          numbers.push_back(n);
+        }
+        ASSERT_EQ(numbers.size(), 4u);
+        const std::int64_t sum = numbers[1] + numbers[3];
+        const Text bases =
+            TypedProduct(Power(numbers[0] * numbers[2], sum), {{record.Buchst[1], 2 * sum}});
+        const std::string code = CodeOf(task, bases);
+        EXPECT_EQ(code, "potenz-basis-multipliziert") << Utf8FromText(bases);
+        tally.add(code);
+      }
       if (answer == expected) continue;
       const std::string code = CodeOf(task, answer);
       EXPECT_EQ(code, "potenz-hochzahlen-addiert") << Utf8FromText(answer.front());
@@ -557,6 +583,7 @@ TEST(DivideRaiseDiagnosis, RaisingOverManySeeds) {
     }
   }
   EXPECT_GT(tally.count("potenz-hochzahlen-addiert"), 300);
+  EXPECT_GT(tally.count("potenz-basis-multipliziert"), 50);
   tally.record();
 }
 

@@ -193,8 +193,8 @@ TEST(SubstitutionDiagnosis, EveryGeneratorOverManySeeds) {
       const std::string code = CodeOf(task, answer);
       if (faulty->slope != right->slope || faulty->constant != right->constant) {
         EXPECT_EQ(code, "einsetzen-vorrang") << "answer " << Utf8FromText(answer);
+        tally.add(code);
       }
-      tally.add(code);
 
       // Random texts with a letter the task has not: no crash, no faulty rule.
       for (int k = 0; k < 5; ++k) {
