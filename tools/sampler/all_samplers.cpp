@@ -1,5 +1,7 @@
 #include "samplers.h"
 
+#include <utility>
+
 namespace kalkora::sampler {
 
 SamplerList AllSamplers() {
@@ -10,6 +12,12 @@ SamplerList AllSamplers() {
   AddPowersSamplers(samplers);
   AddFractionsSamplers(samplers);
   return samplers;
+}
+
+std::function<bool(const std::vector<Text>&)> ExactVerdict(std::vector<Text> expected) {
+  return [expected = std::move(expected)](const std::vector<Text>& fields) {
+    return fields == expected;
+  };
 }
 
 }  // namespace kalkora::sampler

@@ -1,12 +1,15 @@
 // kalkora-sample --generator NAME --count N --seed S [--item I]
+// kalkora-sample --generator NAME --count N --seed S [--item I] --diagnose FILE
 // kalkora-sample --list
-// Prints one JSON object per line with every field of the generated record.
+// Prints one JSON object per line with every field of the generated record; with --diagnose,
+// one JSON object per answer of FILE (see diagnose_answers.h).
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/random.h"
+#include "diagnose_answers.h"
 #include "samplers.h"
 
 namespace {
@@ -14,6 +17,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: kalkora-sample --generator NAME [--count N] [--seed S] [--item I]\n"
+               "                      [--diagnose FILE]\n"
                "       kalkora-sample --list\n");
   return 2;
 }
@@ -29,6 +33,7 @@ bool readNumber(const char* text, long& value) {
 int main(int argc, char* argv[]) {
   using kalkora::sampler::AllSamplers;
   std::string generator;
+  std::string answersFile;
   long count = 1;
   long seed = 1;
   long item = 1;
@@ -40,6 +45,8 @@ int main(int argc, char* argv[]) {
       list = true;
     } else if (option == "--generator" && hasValue) {
       generator = argv[++i];
+    } else if (option == "--diagnose" && hasValue) {
+      answersFile = argv[++i];
     } else if (option == "--count" && hasValue) {
       if (!readNumber(argv[++i], count) || count < 0) return usage();
     } else if (option == "--seed" && hasValue) {
@@ -59,6 +66,10 @@ int main(int argc, char* argv[]) {
   for (const auto& sampler : samplers) {
     if (sampler.name != generator) continue;
     kalkora::SetRandomSeed(static_cast<std::uint32_t>(seed));
+    if (!answersFile.empty()) {
+      return kalkora::sampler::DiagnoseAnswers(sampler, static_cast<int>(count),
+                                               static_cast<int>(item), answersFile);
+    }
     for (long n = 0; n < count; ++n) {
       std::printf("%s\n", sampler.sample(static_cast<int>(item)).c_str());
     }

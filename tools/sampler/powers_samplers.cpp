@@ -4,6 +4,7 @@
 
 #include "json_line.h"
 #include "samplers.h"
+#include "topics/powers/items/power_diagnosis.h"
 #include "topics/powers/items/power_generators.h"
 #include "topics/powers/items/power_record.h"
 
@@ -30,10 +31,37 @@ std::string PowerRecordJson(int item) {
   return line.str();
 }
 
-void Add(SamplerList& samplers, const char* name, powers::PowerGenerator generator) {
-  samplers.push_back(Sampler{name, [generator](int item) {
+// A generator of the multiplying or adding exercise.
+void Add(SamplerList& samplers, const char* name, powers::PowerGenerator generator,
+         powers::PowerExercise exercise) {
+  samplers.push_back(
+      Sampler{name,
+              [generator](int item) {
+                generator(item);
+                return PowerRecordJson(item);
+              },
+              [generator, exercise](int item) {
+                generator(item);
+                const TPotenz& record = powers::Potenzen[static_cast<std::size_t>(item)];
+                return Answering{powers::PowerDiagnosisTask(exercise, record),
+                                 ExactVerdict({powers::PowerExerciseAnswer(record)})};
+              }});
+}
+
+// A generator of dividing or raising (its worked examples write the exercise's answers too).
+void Add(SamplerList& samplers, const char* name, powers::PowerGenerator generator,
+         powers::DivideRaiseExercise exercise) {
+  samplers.push_back(Sampler{name,
+                             [generator](int item) {
                                generator(item);
                                return PowerRecordJson(item);
+                             },
+                             [generator, exercise](int item) {
+                               generator(item);
+                               const TPotenz& record =
+                                   powers::Potenzen[static_cast<std::size_t>(item)];
+                               return Answering{powers::DivideRaiseDiagnosisTask(exercise, record),
+                                                ExactVerdict(ExpectedFieldTexts(exercise, record))};
                              }});
 }
 
@@ -41,24 +69,28 @@ void Add(SamplerList& samplers, const char* name, powers::PowerGenerator generat
 
 void AddPowersSamplers(SamplerList& samplers) {
   using namespace powers;
-  Add(samplers, "GenMultiply1", GenMultiply1);
-  Add(samplers, "GenMultiply2", GenMultiply2);
-  Add(samplers, "GenMultiply3", GenMultiply3);
-  Add(samplers, "GenAddSub1", GenAddSub1);
-  Add(samplers, "GenAddSub2", GenAddSub2);
-  Add(samplers, "GenAddSub3", GenAddSub3);
-  Add(samplers, "GenDivideM1", GenDivideM1);
-  Add(samplers, "GenDivideM2", GenDivideM2);
-  Add(samplers, "GenDivideM3", GenDivideM3);
-  Add(samplers, "GenDivideU1", GenDivideU1);
-  Add(samplers, "GenDivideU2", GenDivideU2);
-  Add(samplers, "GenDivideU3", GenDivideU3);
-  Add(samplers, "GenRaiseM1", GenRaiseM1);
-  Add(samplers, "GenRaiseM2", GenRaiseM2);
-  Add(samplers, "GenRaiseM3", GenRaiseM3);
-  Add(samplers, "GenRaiseU1", GenRaiseU1);
-  Add(samplers, "GenRaiseU2", GenRaiseU2);
-  Add(samplers, "GenRaiseU3", GenRaiseU3);
+  constexpr auto kMultiply = PowerExerciseMode::Multiply;
+  constexpr auto kAddSub = PowerExerciseMode::AddSub;
+  constexpr auto kDivide = DivideRaiseMode::Divide;
+  constexpr auto kRaise = DivideRaiseMode::Raise;
+  Add(samplers, "GenMultiply1", GenMultiply1, PowerExercise{kMultiply, 1});
+  Add(samplers, "GenMultiply2", GenMultiply2, PowerExercise{kMultiply, 2});
+  Add(samplers, "GenMultiply3", GenMultiply3, PowerExercise{kMultiply, 3});
+  Add(samplers, "GenAddSub1", GenAddSub1, PowerExercise{kAddSub, 1});
+  Add(samplers, "GenAddSub2", GenAddSub2, PowerExercise{kAddSub, 2});
+  Add(samplers, "GenAddSub3", GenAddSub3, PowerExercise{kAddSub, 3});
+  Add(samplers, "GenDivideM1", GenDivideM1, DivideRaiseExercise{kDivide, 1});
+  Add(samplers, "GenDivideM2", GenDivideM2, DivideRaiseExercise{kDivide, 2});
+  Add(samplers, "GenDivideM3", GenDivideM3, DivideRaiseExercise{kDivide, 3});
+  Add(samplers, "GenDivideU1", GenDivideU1, DivideRaiseExercise{kDivide, 1});
+  Add(samplers, "GenDivideU2", GenDivideU2, DivideRaiseExercise{kDivide, 2});
+  Add(samplers, "GenDivideU3", GenDivideU3, DivideRaiseExercise{kDivide, 3});
+  Add(samplers, "GenRaiseM1", GenRaiseM1, DivideRaiseExercise{kRaise, 1});
+  Add(samplers, "GenRaiseM2", GenRaiseM2, DivideRaiseExercise{kRaise, 2});
+  Add(samplers, "GenRaiseM3", GenRaiseM3, DivideRaiseExercise{kRaise, 3});
+  Add(samplers, "GenRaiseU1", GenRaiseU1, DivideRaiseExercise{kRaise, 1});
+  Add(samplers, "GenRaiseU2", GenRaiseU2, DivideRaiseExercise{kRaise, 2});
+  Add(samplers, "GenRaiseU3", GenRaiseU3, DivideRaiseExercise{kRaise, 3});
 }
 
 }  // namespace kalkora::sampler

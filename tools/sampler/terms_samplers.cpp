@@ -2,7 +2,9 @@
 
 #include "json_line.h"
 #include "samplers.h"
+#include "topics/terms/items/like_term_diagnosis.h"
 #include "topics/terms/items/like_term_generators.h"
+#include "topics/terms/items/substitution_diagnosis.h"
 #include "topics/terms/items/substitution_generators.h"
 #include "topics/terms/items/term_record.h"
 
@@ -44,25 +46,38 @@ std::string TermJson(const TTerm& item) {
       .str();
 }
 
-// A sampler of a generator that fills item i of `items`.
-template <typename Items>
-Sampler TermSampler(std::string name, void (*generator)(int), Items& items) {
-  return Sampler{std::move(name), [generator, &items](int item) {
+// A sampler of a generator that fills item i of `items`; `task` makes the item's diagnosis task.
+template <typename Items, typename Task>
+Sampler TermSampler(std::string name, void (*generator)(int), Items& items, Task task) {
+  return Sampler{std::move(name),
+                 [generator, &items](int item) {
                    generator(item);
                    return TermJson(items[static_cast<std::size_t>(item)]);
+                 },
+                 [generator, &items, task](int item) {
+                   generator(item);
+                   const TTerm& record = items[static_cast<std::size_t>(item)];
+                   return Answering{task(record), ExactVerdict({record.Antwort})};
                  }};
+}
+
+auto Substitution(int level) {
+  return [level](const TTerm& item) { return terms_topic::SubstitutionDiagnosisTask(item, level); };
 }
 
 }  // namespace
 
 void AddTermsSamplers(SamplerList& samplers) {
   using namespace terms_topic;
-  samplers.push_back(TermSampler("EinsetzenStufe1", EinsetzenStufe1, EinsetzenTerme));
-  samplers.push_back(TermSampler("EinsetzenStufe2", EinsetzenStufe2, EinsetzenTerme));
-  samplers.push_back(TermSampler("EinsetzenStufe3", EinsetzenStufe3, EinsetzenTerme));
-  samplers.push_back(TermSampler("AddSubStufe1", AddSubStufe1, AddSubTerme));
-  samplers.push_back(TermSampler("AddSubStufe2", AddSubStufe2, AddSubTerme));
-  samplers.push_back(TermSampler("AddSubStufe3", AddSubStufe3, AddSubTerme));
+  samplers.push_back(
+      TermSampler("EinsetzenStufe1", EinsetzenStufe1, EinsetzenTerme, Substitution(1)));
+  samplers.push_back(
+      TermSampler("EinsetzenStufe2", EinsetzenStufe2, EinsetzenTerme, Substitution(2)));
+  samplers.push_back(
+      TermSampler("EinsetzenStufe3", EinsetzenStufe3, EinsetzenTerme, Substitution(3)));
+  samplers.push_back(TermSampler("AddSubStufe1", AddSubStufe1, AddSubTerme, LikeTermDiagnosisTask));
+  samplers.push_back(TermSampler("AddSubStufe2", AddSubStufe2, AddSubTerme, LikeTermDiagnosisTask));
+  samplers.push_back(TermSampler("AddSubStufe3", AddSubStufe3, AddSubTerme, LikeTermDiagnosisTask));
 }
 
 }  // namespace kalkora::sampler

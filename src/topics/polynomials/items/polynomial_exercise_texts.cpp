@@ -57,6 +57,8 @@ double PrefixX(int kind, int level) {
   }
 }
 
+Text ExpectedAnswer(const TPolynom& item) { return JoinExponentDigits(item.Antwort); }
+
 Text AnswerPrefix(int kind, const TPolynom& item) {
   Text prefix = item.Aufgabe;
   if (kind == 1 || kind == 2) prefix += u" = ";

@@ -26,6 +26,10 @@ double PrefixX(int kind, int level);
 // the binomial formulas and of factoring out end with their own equals sign).
 Text AnswerPrefix(int kind, const TPolynom& item);
 
+// The answer the window expects, as the learner types it: Antwort with a two-digit exponent
+// written with one caret (‹x^10›).
+Text ExpectedAnswer(const TPolynom& item);
+
 // The line of an answered item, the answer in "#" marks: the solution when it was answered
 // right, otherwise the learner's text with its exponent digits raised (‹x^10› as ‹x^1^0›).
 Text AnsweredLine(int kind, const TPolynom& item, TextView typed);

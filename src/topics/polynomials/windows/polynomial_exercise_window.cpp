@@ -80,7 +80,7 @@ void TfrmPolynomeU::generateItem(int item) {
 ItemFlags& TfrmPolynomeU::flags(int item) { return Item(item); }
 
 Text TfrmPolynomeU::expectedAnswer(int item) const {
-  return JoinExponentDigits(Item(item).Antwort);
+  return polynomial_exercise::ExpectedAnswer(Item(item));
 }
 
 Text TfrmPolynomeU::solutionText(int item) const { return JoinExponentDigits(Item(item).Loesung); }

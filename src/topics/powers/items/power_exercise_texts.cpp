@@ -4,6 +4,7 @@
 
 #include "base/selection.h"
 #include "base/shared_functions.h"
+#include "terms/term_exponents.h"
 
 namespace kalkora::powers {
 
@@ -44,6 +45,8 @@ double PowerExerciseRowX(const PowerExercise& exercise) {
   if (exercise.mode == PowerExerciseMode::Multiply || exercise.level == 1) return -10;
   return exercise.level == 2 ? -35 : -37;
 }
+
+Text PowerExerciseAnswer(const TPotenz& item) { return JoinExponentDigits(item.Antwort()); }
 
 PowerGenerator PowerExerciseGenerator(const PowerExercise& exercise) {
   return GeneratorFor(

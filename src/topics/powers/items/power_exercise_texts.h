@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "topics/powers/items/power_generators.h"
+#include "topics/powers/items/power_record.h"
 
 namespace kalkora::powers {
 
@@ -27,6 +28,9 @@ Text PowerExerciseInstruction(const PowerExercise& exercise);
 Text PowerExerciseHint(const PowerExercise& exercise);
 // The page x where every row starts.
 double PowerExerciseRowX(const PowerExercise& exercise);
+// The answer the window expects, as the learner types it: Antwort with a two-digit exponent
+// written with one caret (‹24g^10›).
+Text PowerExerciseAnswer(const TPotenz& item);
 // GenMultiply1 … GenAddSub3.
 PowerGenerator PowerExerciseGenerator(const PowerExercise& exercise);
 

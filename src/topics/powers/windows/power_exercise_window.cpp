@@ -44,7 +44,7 @@ void TfrmPotenzenU::generateItem(int item) { powers::PowerExerciseGenerator(exer
 ItemFlags& TfrmPotenzenU::flags(int item) { return Item(item); }
 
 Text TfrmPotenzenU::expectedAnswer(int item) const {
-  return JoinExponentDigits(Item(item).Antwort());
+  return powers::PowerExerciseAnswer(Item(item));
 }
 
 Text TfrmPotenzenU::solutionText(int item) const {
