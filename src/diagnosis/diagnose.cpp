@@ -7,6 +7,7 @@
 #include "diagnosis/expression_reader.h"
 #include "diagnosis/expression_rewrite.h"
 #include "diagnosis/findings.h"
+#include "diagnosis/flint_library.h"
 #include "diagnosis/form_rules.h"
 #include "diagnosis/general_rules.h"
 #include "diagnosis/hints.h"
@@ -225,6 +226,7 @@ std::optional<Diagnosis> DiagnoseFields(const DiagnosisTask& task, std::span<con
 }  // namespace
 
 std::optional<Diagnosis> Diagnose(const DiagnosisTask& task, std::span<const Text> fields) {
+  if (Flint() == nullptr) return std::nullopt;  // no exact comparison, no diagnosis
   try {
     return DiagnoseFields(task, fields);
   } catch (const std::exception&) {

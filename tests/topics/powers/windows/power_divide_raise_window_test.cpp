@@ -408,7 +408,7 @@ TEST_F(DivPotWindowTest, TheSecondWrongAnswerQuotesTheSolutionWithJoinedExponent
   EXPECT_TRUE(message.startsWith("Deine Eingabe ist leider wieder falsch!\nDas Ergebnis lautet "));
   EXPECT_TRUE(message.contains("b^16")) << message.toStdString();
   EXPECT_FALSE(message.contains("b^1^6")) << message.toStdString();
-  EXPECT_TRUE(message.contains(ToQString(JoinExponentDigits(Item(i).Loesung()))));
+  EXPECT_TRUE(message.contains(ToQString(powers::QuotedSolution(Item(i)))));
   EXPECT_TRUE(Item(i).Gezeigt);
   EXPECT_FALSE(shown(button(i)));
   EXPECT_GT(pixelsInBand(i, palette::palRose, answerX - 10), 20);
