@@ -256,6 +256,10 @@ void ExerciseWindow::fitRowsBeforeResults() {
 
 void ExerciseWindow::setFace(int item, Face face) { row(item).face->setPixmap(FacePicture(face)); }
 
+void ExerciseWindow::showMessage(const practice::Message& message) {
+  ShowMessage(*lblAnzeige_, message);
+}
+
 void ExerciseWindow::showMessage(const Text& text, practice::MessageColour colour) {
   ShowMessage(*lblAnzeige_, text, colour);
 }
@@ -326,7 +330,7 @@ void ExerciseWindow::judge(int item, const std::vector<Text>& typed) {
       break;
     case practice::Verdict::WrongSecond: r.second->setPixmap(CrossPicture()); break;
   }
-  showMessage(message.text, message.colour);
+  showMessage(message);
 
   if (!practice::IsFinal(verdict)) {
     // The learner corrects the answer in the same row; only the attempts change.

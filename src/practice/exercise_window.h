@@ -174,6 +174,7 @@ class ExerciseWindow : public KalkoraWindow {
   void btnAuswertungClick();
   void edtChange();
 
+  void showMessage(const practice::Message& message);
   void showMessage(const Text& text, practice::MessageColour colour);
   void showInstruction();
 

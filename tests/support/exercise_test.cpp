@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "base/shared_functions.h"
 #include "frame/text_conversion.h"
@@ -26,6 +28,28 @@ QString KeptKeys(const QString& keys, const QString& allowed) {
   return kept;
 }
 
+QString ShownText(const QLabel& label) {
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+  if (!rich) return label.text();
+  QTextDocument document;
+  document.setHtml(label.text());
+  QString shown;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin()) shown += QLatin1Char('\n');
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const QTextFragment fragment = part.fragment();
+      if (fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+        shown += QLatin1Char('^');
+      }
+      shown += fragment.text();
+    }
+  }
+  // A line break within a block (<br>) is a line separator.
+  shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return shown;
+}
+
 ExerciseWindow* ExerciseTest::openExercise(const QString& menuItem) {
   clickMenu(menuItem);
   exercise = qobject_cast<ExerciseWindow*>(openChildWindow());
@@ -43,7 +67,7 @@ void ExerciseTest::closeExercise() {
 }
 
 QString ExerciseTest::label(const char* name) const {
-  return exercise->findChild<QLabel*>(name)->text();
+  return ShownText(*exercise->findChild<QLabel*>(name));
 }
 
 void ExerciseTest::answer(int i, const QString& text) {

@@ -3,7 +3,9 @@
 // counts the colours drawn in an item's row.
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
+#include <vector>
 
 #include "base/text.h"
 #include "practice/exercise_window.h"
@@ -17,6 +19,9 @@ QString Typed(const Text& text);
 QString LowerCaseLetters();
 // The keys that a filter letting only `allowed` through keeps, in the order typed.
 QString KeptKeys(const QString& keys, const QString& allowed);
+// The text a label shows: its plain text, or for rich text the text of its lines with each
+// raised (superscript) part written after a "^" ("x<sup>12</sup>" reads "x^12").
+QString ShownText(const QLabel& label);
 
 class ExerciseTest : public ProgramTest {
  protected:
@@ -24,6 +29,7 @@ class ExerciseTest : public ProgramTest {
   ExerciseWindow* openExercise(const QString& menuItem);
   void closeExercise();
 
+  // The text the label of this name shows (ShownText).
   QString label(const char* name) const;
   // Clicks into the field of item i, types the text and presses Enter.
   void answer(int i, const QString& text);
