@@ -38,6 +38,8 @@ class ExerciseWindow : public KalkoraWindow {
   // The "Prüfen" button of item i (null in windows without them).
   QPushButton* checkButton(int item) const { return row(item).button; }
   QLabel* instructionLabel() const { return lblAnzeige_; }
+  // What the shown fields of item i expect, as the learner types them (for tests and tools).
+  std::vector<Text> expectedTexts(int item) const { return expectedFieldTexts(item); }
   // How many pixels the rows of this pass, their drawing and their fields, stand left of where
   // their topic placed them, so that no open field reaches the result pictures.
   int rowShift() const { return rowShift_; }

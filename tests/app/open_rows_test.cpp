@@ -96,7 +96,6 @@ TEST_F(OpenRowsTest, FieldsStayClearOfTheResultPicturesAndFollowTheirRows) {
       closeExercise();
     }
   }
-  ClearFixedRandomSeed();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -78,6 +79,29 @@ void ExerciseTest::answer(int i, const QString& text) {
   QTest::keyClicks(field, text);
   QTest::keyClick(field, Qt::Key_Return);
   ProcessEvents();
+}
+
+void ExerciseTest::answerRow(int i, const std::vector<QString>& texts) {
+  QPushButton* check = exercise->checkButton(i);
+  if (check == nullptr || !check->isVisibleTo(exercise)) {
+    answer(i, texts.front());
+    return;
+  }
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    AnswerField* field = exercise->answerField(i, static_cast<int>(k) + 1);
+    field->setFocus(Qt::OtherFocusReason);
+    ProcessEvents();
+    field->clear();
+    QTest::keyClicks(field, texts[k]);
+  }
+  QTest::mouseClick(check, Qt::LeftButton);
+  ProcessEvents();
+}
+
+std::vector<QString> ExerciseTest::rightTexts(int i) const {
+  std::vector<QString> texts;
+  for (const Text& text : exercise->expectedTexts(i)) texts.push_back(Typed(text));
+  return texts;
 }
 
 QString ExerciseTest::typeKeys(int i, const QString& keys) {

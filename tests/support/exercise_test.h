@@ -33,6 +33,11 @@ class ExerciseTest : public ProgramTest {
   QString label(const char* name) const;
   // Clicks into the field of item i, types the text and presses Enter.
   void answer(int i, const QString& text);
+  // Answers item i: types the texts into its shown fields, one per field, and judges the row
+  // with its "Prüfen" or, in a row judged on leaving its field, with Enter.
+  void answerRow(int i, const std::vector<QString>& texts);
+  // The texts the shown fields of item i expect, as a learner types them ("-" for "–").
+  std::vector<QString> rightTexts(int i) const;
   // Clicks into the field of item i, clears it, types the keys one by one (without Enter) and
   // returns what the field holds.
   QString typeKeys(int i, const QString& keys);
