@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "base/random.h"
 #include "drawing/fonts.h"
@@ -14,8 +15,6 @@
 #include "terms/term_exponents.h"
 
 namespace kalkora {
-
-namespace {}  // namespace
 
 ExerciseWindow::ExerciseWindow(const WindowDesign& design, const Layout& layout)
     : KalkoraWindow(design), layout_(layout) {
@@ -78,12 +77,6 @@ void ExerciseWindow::makeChildren() {
   connect(controls_.auswertung(), &QPushButton::clicked, this, [this] { btnAuswertungClick(); });
   connect(controls_.weiter(), &QPushButton::clicked, this, [this] { btnWeiterClick(); });
 
-  // The result pictures stay visible above an answer field that reaches their column.
-  for (const Row& r : rows_) {
-    r.first->raise();
-    r.second->raise();
-  }
-
   // Tab order: row by row its fields and its "Prüfen", then the buttons below.
   QWidget* previous = nullptr;
   const auto chain = [&](QWidget* next) {
@@ -135,7 +128,9 @@ int ExerciseWindow::FinishedRowSize(double x, TextView line) {
 
 void ExerciseWindow::DrawFinishedRow(QPainter& painter, double x, double y, TextView line,
                                      bool right) {
-  DrawTwoColour(painter, x, y, line, FinishedRowSize(x, line), true, QColor(Qt::black),
+  // The row ends before the result pictures where it is drawn, 10 pixels a page unit.
+  const double drawnX = x + painter.worldTransform().dx() / 10;
+  DrawTwoColour(painter, x, y, line, FinishedRowSize(drawnX, line), true, QColor(Qt::black),
                 right ? palette::palViolet : palette::palRose);
 }
 
@@ -158,11 +153,23 @@ void ExerciseWindow::placeFieldAfter(int item, double prefixEndX) {
 
 void ExerciseWindow::placeField(int item, int paintBoxX, int field) {
   AnswerField* edit = answerField(item, field);
-  edit->move(pntUeb_->x() + paintBoxX, edit->y());
+  edit->move(pntUeb_->x() + paintBoxX - rowShift_, edit->y());
 }
 
 void ExerciseWindow::moveField(int item, int field, QPoint topLeft) {
-  answerField(item, field)->move(topLeft);
+  answerField(item, field)->move(topLeft - QPoint(rowShift_, 0));
+}
+
+void ExerciseWindow::pntUebPaint(QPainter& painter) {
+  SetExercisePage();
+  drawPage(painter);
+  for (int i = 1; i <= itemCount(); ++i) {
+    if (!flags(i).Aktiv) continue;
+    painter.save();
+    painter.translate(-rowShift_, 0);
+    drawItem(painter, i);
+    painter.restore();
+  }
 }
 
 void ExerciseWindow::FormActivate() {
@@ -189,6 +196,7 @@ int ExerciseWindow::shownFieldWidth(int item, int field) const {
 }
 
 void ExerciseWindow::prepareItems() {
+  rowShift_ = 0;  // the topic places the new rows where it designed them
   for (int i = 1; i <= itemCount(); ++i) {
     generateItem(i);
     ItemFlags& item = flags(i);
@@ -218,11 +226,39 @@ void ExerciseWindow::prepareItems() {
     }
     if (r.button != nullptr) r.button->setVisible(answer.checkButton);
   }
+  fitRowsBeforeResults();
   // The new items' fields were emptied without a change signal: the instruction comes back.
   showInstruction();
 }
 
+void ExerciseWindow::fitRowsBeforeResults() {
+  const int start = PagePixel(kRowStartX, 0).x();
+  const int end = pntUeb_->x() + PagePixel(kRowTextEndX, 0).x();
+  int beyond = 0;
+  int room = std::numeric_limits<int>::max();
+  for (int i = 1; i <= itemCount(); ++i) {
+    room = std::min(room, PagePixel(rowStartX(i), 0).x() - start);
+    for (int k = 1; k <= answerOf(i).fields; ++k) {
+      const AnswerField* field = answerField(i, k);
+      beyond = std::max(beyond, field->x() + field->width() - end);
+    }
+  }
+  // The rows of a pass move together, so that they stay aligned.
+  rowShift_ = std::clamp(beyond, 0, std::max(room, 0));
+  for (int i = 1; i <= itemCount(); ++i) {
+    for (int k = 1; k <= answerOf(i).fields; ++k) {
+      AnswerField* field = answerField(i, k);
+      field->move(field->x() - rowShift_, field->y());
+      if (field->x() + field->width() > end) field->resize(end - field->x(), field->height());
+    }
+  }
+}
+
 void ExerciseWindow::setFace(int item, Face face) { row(item).face->setPixmap(FacePicture(face)); }
+
+void ExerciseWindow::showMessage(const practice::Message& message) {
+  ShowMessage(*lblAnzeige_, message);
+}
 
 void ExerciseWindow::showMessage(const Text& text, practice::MessageColour colour) {
   ShowMessage(*lblAnzeige_, text, colour);
@@ -294,7 +330,7 @@ void ExerciseWindow::judge(int item, const std::vector<Text>& typed) {
       break;
     case practice::Verdict::WrongSecond: r.second->setPixmap(CrossPicture()); break;
   }
-  showMessage(message.text, message.colour);
+  showMessage(message);
 
   if (!practice::IsFinal(verdict)) {
     // The learner corrects the answer in the same row; only the attempts change.

@@ -38,10 +38,19 @@ class ExerciseWindow : public KalkoraWindow {
   // The "Prüfen" button of item i (null in windows without them).
   QPushButton* checkButton(int item) const { return row(item).button; }
   QLabel* instructionLabel() const { return lblAnzeige_; }
+  // What the shown fields of item i expect, as the learner types them (for tests and tools).
+  std::vector<Text> expectedTexts(int item) const { return expectedFieldTexts(item); }
+  // How many pixels the rows of this pass, their drawing and their fields, stand left of where
+  // their topic placed them, so that no open field reaches the result pictures.
+  int rowShift() const { return rowShift_; }
 
-  // A row's text ends left of the result pictures (page x 40, their column at pixel 910): a
-  // finished line that would reach them is drawn smaller, down to this size, never cut.
+  // A row stands between the faces and the result pictures: it starts at page x −39 at the
+  // furthest left (window pixel 120, the faces end at 103), and its text and open answer
+  // fields end left of the result pictures (page x 40, their column at pixel 910).
+  static constexpr double kRowStartX = -39;
   static constexpr double kRowTextEndX = 39;
+  // A finished line that would reach the result pictures is drawn smaller, down to this size,
+  // never cut.
   static constexpr int kSmallestRowTextSize = 10;
   // The size at which a finished line drawn from x ends left of the result pictures.
   static int FinishedRowSize(double x, TextView line);
@@ -107,12 +116,19 @@ class ExerciseWindow : public KalkoraWindow {
   virtual int fieldWidth(int item, int field) const = 0;
   // Called after the items are made, e.g. to measure prefixes and place the fields.
   virtual void itemsPrepared() {}
-  // Draws the items on the paint box (pntUebPaint), and places the answer fields.
-  virtual void pntUebPaint(QPainter& painter) = 0;
+  // Where the drawing of item i's row begins (page x of its task or prefix). A pass whose open
+  // fields would reach the result pictures moves its rows left, as far as the row that starts
+  // furthest left allows (kRowStartX); by default a row stays where its topic placed it.
+  virtual double rowStartX(int /*item*/) const { return kRowStartX; }
+  // Draws what the page shows besides the rows (a hint).
+  virtual void drawPage(QPainter& /*painter*/) {}
+  // Draws the row of an active item, and may place its answer fields. The page is set, and the
+  // painter moves the row with its fields when the pass stands further left (rowShift).
+  virtual void drawItem(QPainter& painter, int item) = 0;
 
   // ---- for the topic's drawing ----
   // The page of the paint box: x −50 … 50, y −30 … 30 on 1000 × 600 pixels (10 pixels a unit,
-  // origin at pixel (500, 300)); SetExercisePage makes it current at the start of pntUebPaint.
+  // origin at pixel (500, 300)); the paint box makes it current before the rows are drawn.
   static const Page& ExercisePage();
   static void SetExercisePage();
   // The page row of item i (y = 30 − 10·i in the standard layout), level with its field.
@@ -125,7 +141,7 @@ class ExerciseWindow : public KalkoraWindow {
   // at its designed height.
   void placeField(int item, int paintBoxX, int field = 1);
   // Places field `field` of item i with its top-left corner at (x, y), pixels of the window's
-  // client area.
+  // client area. Both placings move the field with its row (rowShift).
   void moveField(int item, int field, QPoint topLeft);
   // The paint-box pixel of a page point.
   static QPoint PagePixel(double x, double y);
@@ -149,7 +165,7 @@ class ExerciseWindow : public KalkoraWindow {
                           OpenRowMarks marks);
   // Draws a finished row at (x, y): black, with the "#"-marked answer in violet when it was
   // right and in rose when the solution was shown; smaller where it would reach the result
-  // pictures.
+  // pictures from where it is drawn (the painter may move the row).
   static void DrawFinishedRow(QPainter& painter, double x, double y, TextView line, bool right);
   QWidget* paintBox() const;
 
@@ -160,6 +176,7 @@ class ExerciseWindow : public KalkoraWindow {
   void btnAuswertungClick();
   void edtChange();
 
+  void showMessage(const practice::Message& message);
   void showMessage(const Text& text, practice::MessageColour colour);
   void showInstruction();
 
@@ -179,6 +196,12 @@ class ExerciseWindow : public KalkoraWindow {
   }
 
   void prepareItems();
+  // Keeps the open fields of the pass left of the result pictures: the rows move left as far as
+  // needed and allowed (rowShift), and a field that would still reach the pictures ends before
+  // them, scrolling its text.
+  void fitRowsBeforeResults();
+  // Draws the rows on the paint box (pntUebPaint).
+  void pntUebPaint(QPainter& painter);
   void setFace(int item, Face face);
   // The texts of the row's shown fields.
   std::vector<Text> rowTexts(int item) const;
@@ -196,6 +219,7 @@ class ExerciseWindow : public KalkoraWindow {
   QLabel* lblAnzeige_ = nullptr;
   QWidget* pntUeb_ = nullptr;
   std::vector<Row> rows_;
+  int rowShift_ = 0;
   PracticeControls controls_;  // counters, "Weiter" and "Auswertung"
 };
 

@@ -1,6 +1,7 @@
 #include "practice/practice_controls.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <utility>
 
 #include "drawing/fonts.h"
@@ -42,6 +43,17 @@ QPushButton* BottomButton(QWidget* client, const QString& name, const QString& c
   button->setGeometry(800, 670, 200, 40);
   button->setFont(ArialPixelFont(19, true));
   return button;
+}
+
+// The pieces as rich text: HTML-escaped, blanks and line breaks kept as the plain text has
+// them, the raised pieces superscript.
+QString RichText(const std::vector<practice::MessagePiece>& pieces) {
+  QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+  for (const practice::MessagePiece& piece : pieces) {
+    const QString text = ToQString(piece.text).toHtmlEscaped();
+    html += piece.raised ? QStringLiteral("<sup>%1</sup>").arg(text) : text;
+  }
+  return html + QStringLiteral("</span>");
 }
 
 QColor ColourOf(practice::MessageColour colour) {
@@ -106,11 +118,19 @@ void PracticeControls::showPoints() {
   lblAktPunkte_->setText(FixedDecimal(practice::AktPunkte, 1));
 }
 
-void ShowMessage(QLabel& label, const Text& text, practice::MessageColour colour) {
+void ShowMessage(QLabel& label, const practice::Message& message) {
   QPalette colours = label.palette();
-  colours.setColor(QPalette::WindowText, ColourOf(colour));
+  colours.setColor(QPalette::WindowText, ColourOf(message.colour));
   label.setPalette(colours);
-  label.setText(ToQString(text));
+  const std::vector<practice::MessagePiece> pieces = practice::MessagePieces(message);
+  const bool raises = std::any_of(pieces.begin(), pieces.end(),
+                                  [](const practice::MessagePiece& piece) { return piece.raised; });
+  label.setTextFormat(raises ? Qt::RichText : Qt::PlainText);
+  label.setText(raises ? RichText(pieces) : ToQString(message.text));
+}
+
+void ShowMessage(QLabel& label, const Text& text, practice::MessageColour colour) {
+  ShowMessage(label, practice::Message{text, colour});
 }
 
 void OpenEvaluation(KalkoraWindow& window, std::function<void()> afterClose) {

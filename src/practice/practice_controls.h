@@ -56,7 +56,11 @@ class PracticeControls {
   QPushButton* btnAuswertung_ = nullptr;
 };
 
-// The instruction and feedback label (lblAnzeige) showing a text in the colour of a message.
+// The instruction and feedback label (lblAnzeige) showing a message in its colour: as plain
+// text, or, where it quotes a term with exponents, as rich text with the exponents raised
+// (smaller, as on the page), every other character and line break as in the plain text.
+void ShowMessage(QLabel& label, const practice::Message& message);
+// An instruction or a message that quotes no term.
 void ShowMessage(QLabel& label, const Text& text, practice::MessageColour colour);
 
 // "Auswertung": shows the evaluation window over `window`; when it closes, `window` is

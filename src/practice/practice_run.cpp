@@ -1,5 +1,7 @@
 #include "practice/practice_run.h"
 
+#include <algorithm>
+
 #include "base/shared_functions.h"
 
 namespace kalkora::practice {
@@ -51,18 +53,63 @@ Message FeedbackMessage(Verdict verdict, TextView solution) {
           MessageColour::Rose};
     case Verdict::WrongSecond: {
       Text text = u"Deine Eingabe ist leider wieder falsch!\n";
+      std::size_t termStart = 0;
       if (!solution.empty()) {
         text += u"Das Ergebnis lautet ";
+        termStart = text.size();
         text += solution;
         text += u"\n";
       }
       text +=
           u"Vergleiche das Ergebnis mit deiner Eingabe und überlege, warum du den Fehler "
           u"begangen hast!";
-      return {text, MessageColour::Rose};
+      return {text, MessageColour::Rose, termStart, solution.size()};
     }
   }
   return {Text{}, MessageColour::Brown};
+}
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// How many characters after a "^" at `caret` are raised: the digits (after a "–") or one.
+std::size_t ExponentLength(TextView term, std::size_t caret) {
+  std::size_t end = caret + 1;
+  if (end + 1 < term.size() && term[end] == u'–' && IsDigit(term[end + 1])) ++end;
+  while (end < term.size() && IsDigit(term[end])) ++end;
+  if (end == caret + 1 && end < term.size()) ++end;
+  return end - caret - 1;
+}
+
+void Append(std::vector<MessagePiece>& pieces, TextView text, bool raised) {
+  if (text.empty()) return;
+  if (!pieces.empty() && pieces.back().raised == raised) {
+    pieces.back().text += text;
+    return;
+  }
+  pieces.push_back({Text(text), raised});
+}
+
+}  // namespace
+
+std::vector<MessagePiece> MessagePieces(const Message& message) {
+  const TextView text(message.text);
+  const std::size_t start = std::min(message.termStart, text.size());
+  const std::size_t end = std::min(start + message.termLength, text.size());
+  std::vector<MessagePiece> pieces;
+  Append(pieces, text.substr(0, start), false);
+  std::size_t next = start;
+  for (std::size_t i = start; i < end; ++i) {
+    if (text[i] != u'^') continue;
+    const std::size_t length = ExponentLength(text.substr(0, end), i);
+    Append(pieces, text.substr(next, i - next), false);
+    Append(pieces, text.substr(i + 1, length), true);
+    next = i + 1 + length;
+    i = next - 1;
+  }
+  Append(pieces, text.substr(next), false);
+  return pieces;
 }
 
 Text MissingEntriesMessage(int missing) {

@@ -3,6 +3,9 @@
 // answer does to them and to its item, and the texts shown to the learner. The windows apply
 // these rules; they never count on their own.
 
+#include <cstddef>
+#include <vector>
+
 #include "base/text.h"
 
 namespace kalkora::practice {
@@ -57,11 +60,28 @@ enum class MessageColour { Brown, Violet, Rose };
 struct Message {
   Text text;  // lines separated by "\n"
   MessageColour colour;
+  // The term the text quotes (the solution after a second wrong answer), from its first
+  // character on, `termLength` characters; none when 0. Its exponents are shown raised.
+  std::size_t termStart = 0;
+  std::size_t termLength = 0;
 };
 
 // The feedback after a verdict. After the second wrong answer it quotes `solution` when one is
 // given; without one (the window shows the expected text itself) it only asks to compare.
 Message FeedbackMessage(Verdict verdict, TextView solution = {});
+
+// A piece of a message as it is shown: on the line, or raised as an exponent.
+struct MessagePiece {
+  Text text;
+  bool raised = false;
+  bool operator==(const MessagePiece&) const = default;
+};
+
+// The message in pieces: in the term it quotes, each "^" raises what follows it — a run of
+// digits (‹x^12›, with a "–" before them for a negative exponent), or else the one character
+// after it — and is itself not shown (nor is a "^" that ends the term); the rest of the text
+// stands as it is.
+std::vector<MessagePiece> MessagePieces(const Message& message);
 
 // "Es fehlt noch 1 Eintrag!" / "Es fehlen noch n Einträge!"
 Text MissingEntriesMessage(int missing);

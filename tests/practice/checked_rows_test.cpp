@@ -60,7 +60,7 @@ class CheckedRowsWindow : public ExerciseWindow {
   }
   KeyFilter keyFilter(int) const override { return KeyFilter::Numbers(); }
   int fieldWidth(int, int) const override { return 60; }
-  void pntUebPaint(QPainter&) override {}
+  void drawItem(QPainter&, int) override {}
 
  private:
   std::array<ItemFlags, 3> flags_;

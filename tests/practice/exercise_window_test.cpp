@@ -38,7 +38,7 @@ class PracticeWindow : public ExerciseWindow {
   Text solutionText(int item) const override { return u"L" + expectedAnswer(item); }
   KeyFilter keyFilter(int) const override { return KeyFilter::Numbers(); }
   int fieldWidth(int, int) const override { return 70; }
-  void pntUebPaint(QPainter&) override {}
+  void drawItem(QPainter&, int) override {}
 
  private:
   std::array<ItemFlags, 5> flags_;

@@ -6,6 +6,13 @@
 #include <vector>
 
 namespace kalkora::practice {
+
+// A message piece in a failure: ‹text›, or ^‹text› when raised.
+void PrintTo(const MessagePiece& piece, std::ostream* out);
+void PrintTo(const MessagePiece& piece, std::ostream* out) {
+  *out << (piece.raised ? "^" : "") << "‹" << Utf8FromText(piece.text) << "›";
+}
+
 namespace {
 
 struct Item {
@@ -109,6 +116,71 @@ TEST(PracticeRun, Messages) {
   EXPECT_EQ(InstructionNumbers(),
             u"Gib die jeweiligen Zahlen ein.\nDrücke die Enter–Taste oder klicke mit der Maus "
             u"ins nächste Feld!");
+}
+
+// The quoted solution starts after "Das Ergebnis lautet " and is as long as the solution.
+TEST(PracticeRun, TheSecondWrongMessageMarksTheQuotedTerm) {
+  for (const TextView solution :
+       {TextView(u"–17"), TextView(u"2/7z^4"), TextView(u"(5·n – 3)/(7·a – 4)")}) {
+    const Message message = FeedbackMessage(Verdict::WrongSecond, solution);
+    EXPECT_EQ(TextView(message.text).substr(message.termStart, message.termLength), solution);
+    EXPECT_EQ(TextView(message.text).substr(0, message.termStart),
+              u"Deine Eingabe ist leider wieder falsch!\nDas Ergebnis lautet ");
+  }
+  EXPECT_EQ(FeedbackMessage(Verdict::WrongSecond).termLength, 0u);
+  EXPECT_EQ(FeedbackMessage(Verdict::WrongFirst).termLength, 0u);
+}
+
+// What a message shows raised: the exponents of the term it quotes, whole, without their
+// carets; the rest of the text as it stands.
+TEST(PracticeRun, MessagePiecesRaiseTheExponentsOfTheQuotedTerm) {
+  using Pieces = std::vector<MessagePiece>;
+  struct Case {
+    TextView term;
+    Pieces shown;  // the pieces of the term
+  };
+  const std::vector<Case> cases{
+      {u"60·n^6·m^8", Pieces{{u"60·n"}, {u"6", true}, {u"·m"}, {u"8", true}}},
+      {u"x^12", Pieces{{u"x"}, {u"12", true}}},
+      {u"2/7z^4", Pieces{{u"2/7z"}, {u"4", true}}},
+      {u"(5·n – 3)/(7·a – 4)", Pieces{{u"(5·n – 3)/(7·a – 4)"}}},
+      {u"(8·t + 9)^2 = 64·t^2 + 144·t + 81",
+       Pieces{{u"(8·t + 9)"}, {u"2", true}, {u" = 64·t"}, {u"2", true}, {u" + 144·t + 81"}}},
+      {u"(a^2 + b^10)/(c^3·d)",
+       Pieces{{u"(a"}, {u"2", true}, {u" + b"}, {u"10", true}, {u")/(c"}, {u"3", true}, {u"·d)"}}},
+      // Two digits written with a caret each, as markup writes them, read as one exponent.
+      {u"g^1^0", Pieces{{u"g"}, {u"10", true}}},
+      {u"y^–2 + y^n", Pieces{{u"y"}, {u"–2", true}, {u" + y"}, {u"n", true}}},
+      {u"x^", Pieces{{u"x"}}},
+      {u"–17", Pieces{{u"–17"}}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Case& c = cases[k];
+    Message message{Text(u"Anfang ").append(c.term).append(u"\nEnde"), MessageColour::Rose, 7,
+                    c.term.size()};
+    Pieces expected = c.shown;
+    if (!expected.front().raised) {
+      expected.front().text.insert(0, u"Anfang ");
+    } else {
+      expected.insert(expected.begin(), MessagePiece{u"Anfang "});
+    }
+    if (!expected.back().raised) {
+      expected.back().text += u"\nEnde";
+    } else {
+      expected.push_back({u"\nEnde"});
+    }
+    EXPECT_EQ(MessagePieces(message), expected);
+  }
+}
+
+// A caret outside the quoted term, or in a message that quotes none, stays as it is.
+TEST(PracticeRun, MessagePiecesRaiseNothingOutsideTheTerm) {
+  const Message instruction{u"Schreibe x^2 als x^2.", MessageColour::Brown};
+  EXPECT_EQ(MessagePieces(instruction), std::vector<MessagePiece>{{u"Schreibe x^2 als x^2."}});
+  const Message quoting{u"a^2 lautet b^3 und c^4", MessageColour::Rose, 11, 3};
+  EXPECT_EQ(MessagePieces(quoting),
+            (std::vector<MessagePiece>{{u"a^2 lautet b"}, {u"3", true}, {u" und c^4"}}));
 }
 
 }  // namespace

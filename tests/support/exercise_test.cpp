@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "base/shared_functions.h"
 #include "frame/text_conversion.h"
@@ -26,6 +29,28 @@ QString KeptKeys(const QString& keys, const QString& allowed) {
   return kept;
 }
 
+QString ShownText(const QLabel& label) {
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+  if (!rich) return label.text();
+  QTextDocument document;
+  document.setHtml(label.text());
+  QString shown;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin()) shown += QLatin1Char('\n');
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const QTextFragment fragment = part.fragment();
+      if (fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+        shown += QLatin1Char('^');
+      }
+      shown += fragment.text();
+    }
+  }
+  // A line break within a block (<br>) is a line separator.
+  shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return shown;
+}
+
 ExerciseWindow* ExerciseTest::openExercise(const QString& menuItem) {
   clickMenu(menuItem);
   exercise = qobject_cast<ExerciseWindow*>(openChildWindow());
@@ -43,7 +68,7 @@ void ExerciseTest::closeExercise() {
 }
 
 QString ExerciseTest::label(const char* name) const {
-  return exercise->findChild<QLabel*>(name)->text();
+  return ShownText(*exercise->findChild<QLabel*>(name));
 }
 
 void ExerciseTest::answer(int i, const QString& text) {
@@ -54,6 +79,29 @@ void ExerciseTest::answer(int i, const QString& text) {
   QTest::keyClicks(field, text);
   QTest::keyClick(field, Qt::Key_Return);
   ProcessEvents();
+}
+
+void ExerciseTest::answerRow(int i, const std::vector<QString>& texts) {
+  QPushButton* check = exercise->checkButton(i);
+  if (check == nullptr || !check->isVisibleTo(exercise)) {
+    answer(i, texts.front());
+    return;
+  }
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    AnswerField* field = exercise->answerField(i, static_cast<int>(k) + 1);
+    field->setFocus(Qt::OtherFocusReason);
+    ProcessEvents();
+    field->clear();
+    QTest::keyClicks(field, texts[k]);
+  }
+  QTest::mouseClick(check, Qt::LeftButton);
+  ProcessEvents();
+}
+
+std::vector<QString> ExerciseTest::rightTexts(int i) const {
+  std::vector<QString> texts;
+  for (const Text& text : exercise->expectedTexts(i)) texts.push_back(Typed(text));
+  return texts;
 }
 
 QString ExerciseTest::typeKeys(int i, const QString& keys) {

@@ -3,7 +3,9 @@
 // counts the colours drawn in an item's row.
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
+#include <vector>
 
 #include "base/text.h"
 #include "practice/exercise_window.h"
@@ -17,6 +19,9 @@ QString Typed(const Text& text);
 QString LowerCaseLetters();
 // The keys that a filter letting only `allowed` through keeps, in the order typed.
 QString KeptKeys(const QString& keys, const QString& allowed);
+// The text a label shows: its plain text, or for rich text the text of its lines with each
+// raised (superscript) part written after a "^" ("x<sup>12</sup>" reads "x^12").
+QString ShownText(const QLabel& label);
 
 class ExerciseTest : public ProgramTest {
  protected:
@@ -24,9 +29,15 @@ class ExerciseTest : public ProgramTest {
   ExerciseWindow* openExercise(const QString& menuItem);
   void closeExercise();
 
+  // The text the label of this name shows (ShownText).
   QString label(const char* name) const;
   // Clicks into the field of item i, types the text and presses Enter.
   void answer(int i, const QString& text);
+  // Answers item i: types the texts into its shown fields, one per field, and judges the row
+  // with its "Prüfen" or, in a row judged on leaving its field, with Enter.
+  void answerRow(int i, const std::vector<QString>& texts);
+  // The texts the shown fields of item i expect, as a learner types them ("-" for "–").
+  std::vector<QString> rightTexts(int i) const;
   // Clicks into the field of item i, clears it, types the keys one by one (without Enter) and
   // returns what the field holds.
   QString typeKeys(int i, const QString& keys);

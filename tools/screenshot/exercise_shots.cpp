@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "base/random.h"
 #include "base/shared_functions.h"
 #include "learner_moves.h"
 #include "practice/example_window.h"
 #include "practice/exercise_window.h"
+#include "shots.h"
 #include "terms/term_exponents.h"
 #include "topics/polynomials/items/completion_exercise.h"
 #include "topics/polynomials/windows/completion_exercise_window.h"
@@ -36,6 +38,43 @@ void AnswerPowerItemsInEveryState(QWidget& window) {
   AnswerWithSlips(window, [](int i) {
     return JoinExponentDigits(powers::Potenzen[static_cast<std::size_t>(i)].Antwort());
   });
+}
+
+void WidestPowerRowWrongOnce(QWidget& shown) {
+  ExerciseWindow& window = Activated(shown);
+  const auto rowWidth = [](int i) {
+    const TPotenz& item = powers::Potenzen[static_cast<std::size_t>(i)];
+    return item.Praefixbreite + item.Feldbreite;
+  };
+  unsigned widestSeed = 1;
+  int widest = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    SetRandomSeed(seed);
+    window.FormActivate();
+    for (int i = 1; i <= window.itemCount(); ++i) {
+      if (rowWidth(i) > widest) {
+        widest = rowWidth(i);
+        widestSeed = seed;
+      }
+    }
+  }
+  SetRandomSeed(widestSeed);
+  window.FormActivate();
+  SetRandomSeed(kScreenshotSeed);
+  Settle();
+  int row = 1;
+  for (int i = 2; i <= window.itemCount(); ++i) {
+    if (rowWidth(i) > rowWidth(row)) row = i;
+  }
+  const TPotenz& item = powers::Potenzen[static_cast<std::size_t>(row)];
+  Answer(window, row, JoinExponentDigits(item.Antwort()) + u"1");
+}
+
+void PowerItemWrongTwice(QWidget& shown) {
+  ExerciseWindow& window = Activated(shown);
+  const Text wrong = JoinExponentDigits(powers::Potenzen[1].Antwort()) + u"1";
+  Answer(window, 1, wrong);
+  Answer(window, 1, wrong);
 }
 
 void AnswerLikeTermItemsInEveryState(QWidget& window) {

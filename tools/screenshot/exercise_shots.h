@@ -13,6 +13,13 @@ void AnswerPolynomialItemsInEveryState(QWidget& window);
 void AnswerPowerItemsInEveryState(QWidget& window);
 void AnswerLikeTermItemsInEveryState(QWidget& window);
 
+// Starts new runs of the open power exercise from seeds 1 … 400 and keeps the pass whose widest
+// row (task, " = " and answer) is the widest of all; that row is answered wrong once, so that
+// its cross stands beside the end of its field.
+void WidestPowerRowWrongOnce(QWidget& window);
+// Answers item 1 of the open power exercise wrong twice: the message quotes its solution.
+void PowerItemWrongTwice(QWidget& window);
+
 // The completion exercise: item 1 right, item 2 right at the second check, item 3 wrong twice
 // in its last gap (the right gaps in violet), item 4 wrong twice in every gap (the learner's
 // texts alternating in rose and olive), item 5 wrong once.

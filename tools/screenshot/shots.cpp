@@ -75,6 +75,8 @@ std::vector<Shot> AllShots(std::uint32_t seed) {
       {"potenzen-addsub-stufe2-antworten", "menStufe2PAS", AnswerPowerItemsInEveryState},
       {"potenzen-addsub-stufe3", "menStufe3PAS", {}},
       {"potenzen-addsub-stufe3-antworten", "menStufe3PAS", AnswerPowerItemsInEveryState},
+      {"potenzen-addsub-stufe3-breit", "menStufe3PAS", WidestPowerRowWrongOnce},
+      {"potenzen-mult-stufe2-zweimal-falsch", "menStufe2Mult", PowerItemWrongTwice},
       {"ergaenzen-stufe1", "menStufe1Erg", {}},
       {"ergaenzen-stufe1-antworten", "menStufe1Erg", AnswerCompletionItemsInEveryState},
       {"ergaenzen-stufe1-breit", "menStufe1Erg", WidestCompletionRows(1, false)},

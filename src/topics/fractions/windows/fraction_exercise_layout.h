@@ -5,6 +5,7 @@
 // further right); Bruchbreite, the width of the task's fractions; Zehntel, the width of the
 // whole row; Feldbreite, the field width less 20 pixels. Page units are 10 pixels.
 
+#include "practice/exercise_window.h"
 #include "topics/fractions/items/fraction_exercise.h"
 
 namespace kalkora {
@@ -19,9 +20,9 @@ inline constexpr int kLikeDenominatorsSize = 16;
 
 // A row begins right of its face and ends left of the "Prüfen" button (fraction answers) or
 // of the result pictures (page x).
-inline constexpr double kRowStartX = -39;
+inline constexpr double kRowStartX = ExerciseWindow::kRowStartX;
 inline constexpr double kCheckedRowEndX = 28;
-inline constexpr double kRowEndX = 39;
+inline constexpr double kRowEndX = ExerciseWindow::kRowTextEndX;
 
 // The width in pixels the kind gives the answer fields of the item: 100 for the domain and
 // for cancelling; else the expected answer (measured with its carets) and 20 pixels more.

@@ -32,8 +32,6 @@ Text TypedField(const std::vector<Text>& typed, std::size_t field) {
   return field < typed.size() ? SplitExponentDigits(typed[field]) : Text();
 }
 
-double FieldUnits(const TBruchM& item) { return (item.Feldbreite + 20) / 10.0; }
-
 double DenominatorTop(double y, TextView denominator) {
   return denominator.find(u'^') != TextView::npos ? y - 2 : y - 1.2;
 }
@@ -71,7 +69,7 @@ void DrawFractionAnswer(QPainter& painter, double x, double y, TextView numerato
 // The answer part of a numerator and a denominator field: an open bar between the fields,
 // or the solution or the learner's two texts.
 void DrawFractionFields(QPainter& painter, const TBruchM& item, double y,
-                        const std::vector<Text>& typed) {
+                        const std::vector<Text>& typed, double fieldUnits) {
   const double x = FieldPageX(item);
   if (item.Richtig) {
     const std::size_t bar = item.Loesung.find(u'/');
@@ -81,8 +79,8 @@ void DrawFractionFields(QPainter& painter, const TBruchM& item, double y,
   } else if (item.Gezeigt) {
     DrawFractionAnswer(painter, x, y, TypedField(typed, 0), TypedField(typed, 1), false);
   } else {
-    PageLine(painter, 3, QColor(Qt::black), x, y - kOpenBarBelow, x + FieldUnits(item),
-             y - kOpenBarBelow, LineStyle::Solid);
+    PageLine(painter, 3, QColor(Qt::black), x, y - kOpenBarBelow, x + fieldUnits, y - kOpenBarBelow,
+             LineStyle::Solid);
   }
 }
 
@@ -115,16 +113,16 @@ void DrawDomainRow(QPainter& painter, const TBruchM& item, double y,
 }
 
 void DrawCancellingRow(QPainter& painter, const TBruchM& item, double y,
-                       const std::vector<Text>& typed) {
+                       const std::vector<Text>& typed, double fieldUnits) {
   const double width = DrawFraction(painter, item.Links, y, item.Text[1], item.Text[4], kRowSize,
                                     palette::MarkupColours);
   DrawMarkupLeft(painter, item.Links + width, y + kOnBarY, u" = ", kRowSize, kBold,
                  palette::MarkupColours);
-  DrawFractionFields(painter, item, y, typed);
+  DrawFractionFields(painter, item, y, typed, fieldUnits);
 }
 
 void DrawLikeDenominatorsRow(QPainter& painter, const TBruchM& item, double y,
-                             const std::vector<Text>& typed) {
+                             const std::vector<Text>& typed, double fieldUnits) {
   constexpr int size = kLikeDenominatorsSize;
   const Text op1(1, item.Op1);
   if (item.Anzahl == 3) {
@@ -137,8 +135,8 @@ void DrawLikeDenominatorsRow(QPainter& painter, const TBruchM& item, double y,
   }
   // The common denominator under a bar as long as the field; the numerator above it.
   const double left = FieldPageX(item);
-  const double middle = left + FieldUnits(item) / 2;
-  PageLine(painter, 3, QColor(Qt::black), left, y - kOpenBarBelow, left + FieldUnits(item),
+  const double middle = left + fieldUnits / 2;
+  PageLine(painter, 3, QColor(Qt::black), left, y - kOpenBarBelow, left + fieldUnits,
            y - kOpenBarBelow, LineStyle::Solid);
   DrawMarkupCentred(painter, middle, DenominatorTop(y, item.Text[5]), item.Text[5], size, kBold,
                     palette::MarkupColours);
@@ -150,11 +148,11 @@ void DrawLikeDenominatorsRow(QPainter& painter, const TBruchM& item, double y,
 }
 
 void DrawProductRow(QPainter& painter, ExerciseKind kind, const TBruchM& item, double y,
-                    const std::vector<Text>& typed) {
+                    const std::vector<Text>& typed, double fieldUnits) {
   const SecondFraction second = SecondFactor(kind, item);
   DrawFractionOpFraction(painter, item.Links, y, item.Text[1], item.Text[5], second.op,
                          second.numerator, second.denominator, kRowSize, palette::BlackColours);
-  DrawFractionFields(painter, item, y, typed);
+  DrawFractionFields(painter, item, y, typed, fieldUnits);
 }
 
 void DrawTextRow(QPainter& painter, TextView task, const TBruchM& item, double y,
@@ -200,14 +198,18 @@ void DrawDomainValues(QPainter& painter, double x, double y, TextView values,
 }
 
 void DrawExerciseRow(QPainter& painter, const FractionExercise& exercise, const TBruchM& item,
-                     double y, const std::vector<Text>& typed) {
+                     double y, const std::vector<Text>& typed, double fieldUnits) {
   switch (exercise.kind) {
     case ExerciseKind::Domain: DrawDomainRow(painter, item, y, typed); return;
-    case ExerciseKind::Cancelling: DrawCancellingRow(painter, item, y, typed); return;
+    case ExerciseKind::Cancelling: DrawCancellingRow(painter, item, y, typed, fieldUnits); return;
     case ExerciseKind::Lcm: DrawTextRow(painter, item.Text[1], item, y, typed); return;
-    case ExerciseKind::LikeDenominators: DrawLikeDenominatorsRow(painter, item, y, typed); return;
+    case ExerciseKind::LikeDenominators:
+      DrawLikeDenominatorsRow(painter, item, y, typed, fieldUnits);
+      return;
     case ExerciseKind::Multiply:
-    case ExerciseKind::Divide: DrawProductRow(painter, exercise.kind, item, y, typed); return;
+    case ExerciseKind::Divide:
+      DrawProductRow(painter, exercise.kind, item, y, typed, fieldUnits);
+      return;
     case ExerciseKind::DivideByMonomial:
       DrawTextRow(painter, MonomialDivisionTask(item), item, y, typed);
       return;

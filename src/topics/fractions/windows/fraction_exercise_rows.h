@@ -20,9 +20,10 @@ namespace fractions {
 
 // Draws the item's row at page height y (the top of its text line, level with a one-field
 // answer; a fraction's bar lies 1.1 below it). `typed` holds the learner's texts, field by
-// field; they are drawn after the second wrong answer.
+// field; they are drawn after the second wrong answer. The bar of a fraction answer is as long
+// as its fields are wide, `fieldUnits` page units.
 void DrawExerciseRow(QPainter& painter, const FractionExercise& exercise, const TBruchM& item,
-                     double y, const std::vector<Text>& typed);
+                     double y, const std::vector<Text>& typed, double fieldUnits);
 
 // The values of a domain answer from x, all in one colour: a value with "/" as a stacked
 // fraction with its minus before the bar, values separated by ",". Drawn at 18 points, or

@@ -109,12 +109,10 @@ std::vector<Text> TfrmBruchU::typedTexts(int item) const {
   return texts;
 }
 
-void TfrmBruchU::pntUebPaint(QPainter& painter) {
-  SetExercisePage();
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv)
-      fractions::DrawExerciseRow(painter, exercise_, Item(i), RowY(i), typedTexts(i));
-  }
+void TfrmBruchU::drawItem(QPainter& painter, int item) {
+  // The bar of an open answer is as long as its field, which ends before the result pictures.
+  fractions::DrawExerciseRow(painter, exercise_, Item(item), RowY(item), typedTexts(item),
+                             answerField(item)->width() / 10.0);
 }
 
 }  // namespace kalkora

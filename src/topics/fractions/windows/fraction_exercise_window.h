@@ -36,7 +36,7 @@ class TfrmBruchU : public ExerciseWindow {
   int fieldWidth(int item, int field) const override;
   // Measures each row, writes its layout values and moves its fields to their places.
   void itemsPrepared() override;
-  void pntUebPaint(QPainter& painter) override;
+  void drawItem(QPainter& painter, int item) override;
 
  private:
   // Three rows 200 pixels apart: faces at 100, 300, 500, the numerator (or only) field and

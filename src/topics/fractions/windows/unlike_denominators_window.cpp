@@ -226,7 +226,7 @@ void TfrmBruchU2::btnClick() {
     if (AnswerField* empty = answerField(outcome.emptyField)) empty->setFocus(Qt::OtherFocusReason);
     return;
   }
-  showMessage(outcome.message.text, outcome.message.colour);
+  ShowMessage(*lblAnzeige_, outcome.message);
   controls_.showAttempts();
   if (!practice::IsFinal(outcome.verdict)) {
     // The learner corrects the stage: the focus goes to its first wrong field.

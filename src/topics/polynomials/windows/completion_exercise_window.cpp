@@ -30,7 +30,7 @@ std::function<void(int)>& ItemMakerForTesting() {
 // to the "Prüfen" buttons (client x 800, page x 29) starts all its rows further left, as far as
 // that row needs, but not beyond −39, just right of the faces.
 constexpr double kRowX = -30;
-constexpr double kLeftmostRowX = -39;
+constexpr double kLeftmostRowX = ExerciseWindow::kRowStartX;
 constexpr double kRowEndX = 28;
 
 // The gaps of an item that have an answer field (edtA, edtB, edtC).
@@ -164,13 +164,6 @@ double TfrmErgaenzen::layOutOpenRow(QPainter* painter, int i, double x) {
     x += shownFieldWidth(i, k) / 10.0;
   }
   return x - start;
-}
-
-void TfrmErgaenzen::pntUebPaint(QPainter& painter) {
-  SetExercisePage();
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv) drawItem(painter, i);
-  }
 }
 
 void TfrmErgaenzen::drawItem(QPainter& painter, int i) {

@@ -42,13 +42,12 @@ class TfrmErgaenzen : public ExerciseWindow {
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;
-  void pntUebPaint(QPainter& painter) override;
+  void drawItem(QPainter& painter, int item) override;
 
  private:
   // Moves the answer fields of an open row starting at page x into their gaps and draws its
   // pieces (with a painter); returns the row's width in page units.
   double layOutOpenRow(QPainter* painter, int item, double x);
-  void drawItem(QPainter& painter, int item);
 
   // The page x where the rows of the pass start.
   double rowX_ = -30;

@@ -149,7 +149,7 @@ void TfrmBruchU3::edtEnter(int number) {
   }
   // After two wrong answers the page shows the expected text: the message does not quote it.
   const practice::Message message = practice::FeedbackMessage(*verdict);
-  showMessage(message.text, message.colour);
+  ShowMessage(*lblAnzeige_, message);
   controls_.showAttempts();
   if (!practice::IsFinal(*verdict)) {
     field->setFocus(Qt::OtherFocusReason);  // to correct the answer

@@ -104,15 +104,14 @@ void TfrmPolynomeU::itemsPrepared() {
   }
 }
 
-void TfrmPolynomeU::pntUebPaint(QPainter& painter) {
-  showHint();
-  SetExercisePage();
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv) drawItem(painter, i);
-  }
+double TfrmPolynomeU::rowStartX(int /*item*/) const {
+  return polynomial_exercise::PrefixX(Kind(), Level());
 }
 
-void TfrmPolynomeU::drawItem(QPainter& painter, int i) const {
+// The hint stands in a label of its own, set on every paint.
+void TfrmPolynomeU::drawPage(QPainter& /*painter*/) { showHint(); }
+
+void TfrmPolynomeU::drawItem(QPainter& painter, int i) {
   const int kind = Kind();
   const TPolynom& item = Item(i);
   const double x = polynomial_exercise::PrefixX(kind, Level());

@@ -34,12 +34,13 @@ class TfrmPolynomeU : public ExerciseWindow {
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;
-  void pntUebPaint(QPainter& painter) override;
+  double rowStartX(int item) const override;
+  void drawPage(QPainter& painter) override;
+  void drawItem(QPainter& painter, int item) override;
   void makeChildren() override;
 
  private:
   void showHint();
-  void drawItem(QPainter& painter, int item) const;
 
   QLabel* lblZusatz_ = nullptr;
 };

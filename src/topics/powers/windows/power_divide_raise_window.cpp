@@ -108,18 +108,14 @@ void TfrmDivPotU::itemsPrepared() {
   }
 }
 
-void TfrmDivPotU::pntUebPaint(QPainter& painter) {
-  SetExercisePage();
+void TfrmDivPotU::drawPage(QPainter& painter) {
   const Text hint = powers::DivideRaiseHint(exercise_);
   if (!hint.empty()) {
     DrawMarkupCentred(painter, 0, kHintY, hint, kHintSize, true, palette::MarkupColours);
   }
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv) drawItem(painter, i);
-  }
 }
 
-void TfrmDivPotU::drawItem(QPainter& painter, int item) const {
+void TfrmDivPotU::drawItem(QPainter& painter, int item) {
   switch (rowPlace(item).kind) {
     case DivideRaiseRowKind::DivideLine: drawDivideLine(painter, item); break;
     case DivideRaiseRowKind::DivideFraction: drawDivideFraction(painter, item); break;

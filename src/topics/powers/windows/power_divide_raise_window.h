@@ -44,11 +44,11 @@ class TfrmDivPotU : public ExerciseWindow {
   // Both fields of a fraction row are as wide as the wider of its expected parts needs.
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;
-  void pntUebPaint(QPainter& painter) override;
+  void drawPage(QPainter& painter) override;
+  void drawItem(QPainter& painter, int item) override;
 
  private:
   static Layout RowsLayout();
-  void drawItem(QPainter& painter, int item) const;
   void drawDivideLine(QPainter& painter, int item) const;
   void drawDivideFraction(QPainter& painter, int item) const;
   void drawRaiseLine(QPainter& painter, int item) const;

@@ -71,16 +71,14 @@ void TfrmPotenzenU::itemsPrepared() {
   }
 }
 
-void TfrmPotenzenU::pntUebPaint(QPainter& painter) {
-  SetExercisePage();
+double TfrmPotenzenU::rowStartX(int /*item*/) const { return powers::PowerExerciseRowX(exercise_); }
+
+void TfrmPotenzenU::drawPage(QPainter& painter) {
   DrawMarkupCentred(painter, 0, kHintY, powers::PowerExerciseHint(exercise_), kHintSize, true,
                     palette::MarkupColours);
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv) drawItem(painter, i);
-  }
 }
 
-void TfrmPotenzenU::drawItem(QPainter& painter, int i) const {
+void TfrmPotenzenU::drawItem(QPainter& painter, int i) {
   const TPotenz& item = Item(i);
   const double x = powers::PowerExerciseRowX(exercise_);
   const double y = RowY(i);

@@ -32,11 +32,11 @@ class TfrmPotenzenU : public ExerciseWindow {
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;
-  void pntUebPaint(QPainter& painter) override;
+  double rowStartX(int item) const override;
+  void drawPage(QPainter& painter) override;
+  void drawItem(QPainter& painter, int item) override;
 
  private:
-  void drawItem(QPainter& painter, int item) const;
-
   powers::PowerExercise exercise_;
 };
 

@@ -67,15 +67,13 @@ void TfrmAddSubU::itemsPrepared() {
   }
 }
 
-void TfrmAddSubU::pntUebPaint(QPainter& painter) {
-  SetExercisePage();
+double TfrmAddSubU::rowStartX(int /*item*/) const { return kPrefixX; }
+
+void TfrmAddSubU::drawPage(QPainter& painter) {
   DrawMarkupCentred(painter, 0, kHintY, kOrderHint, kHintSize, true, palette::MarkupColours);
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv) drawItem(painter, i);
-  }
 }
 
-void TfrmAddSubU::drawItem(QPainter& painter, int i) const {
+void TfrmAddSubU::drawItem(QPainter& painter, int i) {
   const TTerm& item = Item(i);
   const double y = RowY(i);
   if (item.Richtig || item.Gezeigt) {

@@ -75,14 +75,10 @@ void TfrmEinsetzenU::itemsPrepared() {
   }
 }
 
-void TfrmEinsetzenU::pntUebPaint(QPainter& painter) {
-  SetExercisePage();
-  for (int i = 1; i <= itemCount(); ++i) {
-    if (Item(i).Aktiv) drawItem(painter, i);
-  }
-}
+// The task stands left of the answer prefix.
+double TfrmEinsetzenU::rowStartX(int /*item*/) const { return kTaskX; }
 
-void TfrmEinsetzenU::drawItem(QPainter& painter, int i) const {
+void TfrmEinsetzenU::drawItem(QPainter& painter, int i) {
   const int level = Level();
   const TTerm& item = Item(i);
   const double y = RowY(i);

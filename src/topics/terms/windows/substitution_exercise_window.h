@@ -26,10 +26,8 @@ class TfrmEinsetzenU : public ExerciseWindow {
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;
-  void pntUebPaint(QPainter& painter) override;
-
- private:
-  void drawItem(QPainter& painter, int item) const;
+  double rowStartX(int item) const override;
+  void drawItem(QPainter& painter, int item) override;
 };
 
 }  // namespace kalkora

@@ -82,7 +82,9 @@ TEST_F(PolynomialWindowTest, OpensEachKindAndLevelFromTheMenu) {
     EXPECT_EQ(label("lblAnzeige"), instruction);
     EXPECT_FALSE(label("lblZusatz").isEmpty());
     EXPECT_EQ(label("lblDurchgang"), "1 / 3");
-    const int prefixPixel = 500 + static_cast<int>(10 * o.prefixX);
+    // The rows stand at the level's x, or further left in a pass whose fields would reach the
+    // result pictures there.
+    const int prefixPixel = 500 + static_cast<int>(10 * o.prefixX) - window->rowShift();
     for (int i = 1; i <= 5; ++i) {
       SCOPED_TRACE(i);
       const TPolynom& item = Item(i);
@@ -192,24 +194,27 @@ TEST_F(PolynomialWindowTest, TwoWrongAnswersQuoteTheSolutionAndDrawTheLearnersTe
   EXPECT_EQ(pixelsInRow(2, palette::palViolet), 0);
 }
 
-// Long rows of Polynom·Polynom: a field that reaches the result column lies under the cross of
-// a first wrong answer, and a finished line stops short of the column, drawn smaller where it
-// would reach it (the result pictures stand at client pixel 910, paint-box pixel 900).
+// Long rows of Polynom·Polynom: their pass stands further left, so that no field reaches the
+// result column and the cross of a first wrong answer stands beside the field, and a finished
+// line stops short of the column, drawn smaller where it would reach it (the result pictures
+// stand at client pixel 910, paint-box pixel 900).
 TEST_F(PolynomialWindowTest, LongRowsLeaveTheResultPicturesInSight) {
-  int fieldsReachingTheColumn = 0;
+  int passesMovedLeft = 0;
   int linesDrawnSmaller = 0;
   for (int seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
     SetRandomSeed(static_cast<unsigned>(seed));
     open(seed % 2 == 0 ? "menStufe2Poly" : "menStufe3Poly");
-    const double prefixX = polynomial_exercise::PrefixX(2, TfrmPolynomeU::Level());
+    if (window->rowShift() > 0) ++passesMovedLeft;
+    const double prefixX =
+        polynomial_exercise::PrefixX(2, TfrmPolynomeU::Level()) - window->rowShift() / 10.0;
     for (int i = 1; i <= 5; ++i) {
       SCOPED_TRACE(i);
       AnswerField* field = window->answerField(i);
-      if (field->geometry().right() >= 910) ++fieldsReachingTheColumn;
       answer(i, TypedAnswer(i) + "1");
       auto* cross = window->findChild<QLabel*>(QStringLiteral("imgZ%1%2").arg(i).arg(1));
       EXPECT_EQ(window->clientArea()->childAt(cross->geometry().center()), cross);
+      EXPECT_LE(field->x() + field->width(), cross->x());
       answer(i, TypedAnswer(i));
       const Text line = polynomial_exercise::AnsweredLine(2, Item(i), {});
       if (ExerciseWindow::FinishedRowSize(prefixX, line) < 18) ++linesDrawnSmaller;
@@ -220,7 +225,7 @@ TEST_F(PolynomialWindowTest, LongRowsLeaveTheResultPicturesInSight) {
     close();
   }
   ClearFixedRandomSeed();
-  EXPECT_GT(fieldsReachingTheColumn, 0);
+  EXPECT_GT(passesMovedLeft, 0);
   EXPECT_GT(linesDrawnSmaller, 0);
 }
 

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <algorithm>
+#include <map>
 
 #include "base/random.h"
 #include "base/shared_functions.h"
@@ -53,6 +57,99 @@ const std::vector<Opening>& Openings() {
   };
   return openings;
 }
+
+// A label as the learner sees it: its pixels, read line by line.
+class LabelPicture {
+ public:
+  explicit LabelPicture(QImage image)
+      : image_(std::move(image).convertToFormat(QImage::Format_RGB32)),
+        background_(image_.pixel(0, 0)) {}
+
+  // The pixel rows [top, bottom) of each line of text, top to bottom.
+  std::vector<std::pair<int, int>> lines() const {
+    std::vector<std::pair<int, int>> lines;
+    for (int y = 0; y < image_.height(); ++y) {
+      if (!rowHasInk(y)) continue;
+      if (lines.empty() || lines.back().second < y) lines.push_back({y, y + 1});
+      lines.back().second = y + 1;
+    }
+    return lines;
+  }
+
+  // The glyphs of a line drawn raised: runs of inked columns whose ink ends at least 4 pixels
+  // above the line's baseline and is at least 6 pixels high (not a "·" or a "–").
+  int raisedGlyphs(std::pair<int, int> line) const {
+    std::vector<int> tops(static_cast<std::size_t>(image_.width()), -1);
+    std::vector<int> bottoms(tops.size(), -1);
+    std::map<int, int> bottomsCounted;
+    for (int x = 0; x < image_.width(); ++x) {
+      for (int y = line.first; y < line.second; ++y) {
+        if (!isInk(x, y)) continue;
+        if (tops[static_cast<std::size_t>(x)] < 0) tops[static_cast<std::size_t>(x)] = y;
+        bottoms[static_cast<std::size_t>(x)] = y;
+      }
+      if (bottoms[static_cast<std::size_t>(x)] >= 0)
+        ++bottomsCounted[bottoms[static_cast<std::size_t>(x)]];
+    }
+    // Most columns end on the baseline.
+    const int baseline =
+        std::max_element(bottomsCounted.begin(), bottomsCounted.end(), [](auto a, auto b) {
+          return a.second < b.second;
+        })->first;
+    int raised = 0;
+    for (std::size_t x = 0; x < tops.size();) {
+      if (tops[x] < 0) {
+        ++x;
+        continue;
+      }
+      int top = tops[x], bottom = bottoms[x];
+      for (; x < tops.size() && tops[x] >= 0; ++x) {
+        top = std::min(top, tops[x]);
+        bottom = std::max(bottom, bottoms[x]);
+      }
+      if (bottom <= baseline - 4 && bottom - top + 1 >= 6) ++raised;
+    }
+    return raised;
+  }
+
+  // Whether the rows [top, bottom) show what the rows from `otherTop` of another picture show.
+  bool sameRows(int top, int bottom, const LabelPicture& other, int otherTop) const {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < image_.width(); ++x) {
+        if (image_.pixel(x, y) != other.image_.pixel(x, otherTop + y - top)) return false;
+      }
+    }
+    return true;
+  }
+  // The pixels of exactly this colour in the rows [top, bottom).
+  int pixelsOf(const QColor& colour, int top, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < image_.width(); ++x) {
+        if (image_.pixel(x, y) == colour.rgb()) ++count;
+      }
+    }
+    return count;
+  }
+
+ private:
+  bool isInk(int x, int y) const {
+    const QRgb pixel = image_.pixel(x, y);
+    return std::abs(qRed(pixel) - qRed(background_)) +
+               std::abs(qGreen(pixel) - qGreen(background_)) +
+               std::abs(qBlue(pixel) - qBlue(background_)) >
+           120;
+  }
+  bool rowHasInk(int y) const {
+    for (int x = 0; x < image_.width(); ++x) {
+      if (isInk(x, y)) return true;
+    }
+    return false;
+  }
+
+  QImage image_;
+  QRgb background_;
+};
 
 class PowerWindowTest : public test::ExerciseTest {
  protected:
@@ -128,6 +225,63 @@ TEST_F(PowerWindowTest, TwoWrongAnswersQuoteTheSolutionAndDrawTheLearnersTextInR
                             ToQString(JoinExponentDigits(Item(4).Loesung())) + "\n"));
   EXPECT_GT(pixelsInRow(4, palette::palRose, window->answerField(4)->x() - 30), 20);
   EXPECT_EQ(pixelsInRow(4, palette::palViolet), 0);
+}
+
+// The solution the message quotes is written as on the page: each exponent raised and smaller,
+// no caret; the rest of the message looks as it does as a plain text.
+TEST_F(PowerWindowTest, TheQuotedSolutionShowsItsExponentsRaised) {
+  open("menStufe3Mult");
+  const Text solution = JoinExponentDigits(Item(2).Loesung());
+  ASSERT_NE(solution.find(u'^'), Text::npos);
+  const QString wrong = TypedAnswer(2) + "2";
+  answer(2, wrong);
+  answer(2, wrong);
+  QLabel* shown = window->instructionLabel();
+  const QString expected = QStringLiteral(
+                               "Deine Eingabe ist leider wieder falsch!\nDas Ergebnis "
+                               "lautet ") +
+                           ToQString(solution) +
+                           "\nVergleiche das Ergebnis mit deiner Eingabe und überlege, warum du "
+                           "den Fehler begangen hast!";
+  // The words and lines of the message, with the exponents raised ("^" marks them here).
+  EXPECT_EQ(label("lblAnzeige").toStdString(), expected.toStdString());
+  QString flat = expected;
+  flat.remove(QLatin1Char('^'));
+  QTextDocument document;
+  document.setHtml(shown->text());
+  EXPECT_EQ(document.toPlainText().toStdString(), flat.toStdString());  // no caret is shown
+  EXPECT_EQ(shown->palette().color(QPalette::WindowText), palette::palRose);
+
+  // In the pixels: three lines, the second with raised glyphs, as many as the solution has
+  // exponents at least; the first and the third as the plain text shows them.
+  const LabelPicture picture(window->clientArea()->grab(shown->geometry()).toImage());
+  const std::vector<std::pair<int, int>> lines = picture.lines();
+  ASSERT_EQ(lines.size(), 3u);
+  const auto exponents = static_cast<int>(std::count(solution.begin(), solution.end(), u'^'));
+  EXPECT_GE(picture.raisedGlyphs(lines[1]), exponents);
+  EXPECT_EQ(picture.raisedGlyphs(lines[0]), 0);
+  QLabel plain;
+  plain.setGeometry(shown->geometry());
+  plain.setFont(shown->font());
+  plain.setAlignment(shown->alignment());
+  plain.setWordWrap(true);
+  QPalette colours = shown->palette();
+  colours.setColor(QPalette::Window, palette::palCream);  // the window's background
+  plain.setPalette(colours);
+  plain.setAutoFillBackground(true);
+  plain.setTextFormat(Qt::PlainText);
+  plain.setText(flat);
+  const LabelPicture plainPicture(plain.grab().toImage());
+  const std::vector<std::pair<int, int>> plainLines = plainPicture.lines();
+  ASSERT_EQ(plainLines.size(), 3u);
+  EXPECT_EQ(plainPicture.raisedGlyphs(plainLines[1]), 0);
+  for (const std::size_t k : {0u, 2u}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(lines[k].second - lines[k].first, plainLines[k].second - plainLines[k].first);
+    EXPECT_TRUE(
+        picture.sameRows(lines[k].first, lines[k].second, plainPicture, plainLines[k].first));
+    EXPECT_GT(picture.pixelsOf(palette::palRose, lines[k].first, lines[k].second), 100);
+  }
 }
 
 // Forms a learner may type for an answer such as ‹15g^10› or ‹o^2z^4›: the letters in the
