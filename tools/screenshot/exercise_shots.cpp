@@ -48,6 +48,8 @@ void WidestPowerRowWrongOnce(QWidget& shown) {
   };
   unsigned widestSeed = 1;
   int widest = 0;
+  // The search draws from seeds of its own and leaves the tool's seed as it was.
+  const ScopedRandomSeed search(1);
   for (unsigned seed = 1; seed <= 400; ++seed) {
     SetRandomSeed(seed);
     window.FormActivate();
@@ -60,7 +62,6 @@ void WidestPowerRowWrongOnce(QWidget& shown) {
   }
   SetRandomSeed(widestSeed);
   window.FormActivate();
-  SetRandomSeed(kScreenshotSeed);
   Settle();
   int row = 1;
   for (int i = 2; i <= window.itemCount(); ++i) {
