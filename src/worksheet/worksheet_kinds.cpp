@@ -89,7 +89,7 @@ double SubstitutionLines(int level) { return level == 3 ? 2 : 1.5; }
 double LikeTermsLines(int level) { return level == 1 ? 1 : 1.5; }
 double ProductLines(int level) { return level == 1 ? 2 : 3; }
 double UnlikeLines(int level) { return level == 1 ? 5 : 6; }
-double DivideByTermsLines(int level) { return level == 1 ? 2 : 9; }
+double DivideByTermsLines(int level) { return level == 1 ? 2 : 7; }
 
 const std::array<WorksheetKind, 19> kKinds{{
     {"terme-einsetzen", u"Terme", u"Einsetzen", 3, SubstitutionInstruction, SubstitutionLines,
