@@ -153,10 +153,14 @@ std::optional<Finding> ExcludedValuesFinding(const DiagnosisTask& task, TextView
   if (!typedValues || !expectedValues || !denominator) return std::nullopt;
   Text letters(1, task.variable);
   CollectLetters(denominator->tree, letters);
+  // A value may hold the task's other letters, never the letter itself or one the task lacks.
   for (const auto* values : {&*typedValues, &*expectedValues}) {
     for (const WrittenValue& value : *values) {
-      CollectLetters(value.numerator.tree, letters);
-      if (value.denominator) CollectLetters(value.denominator->tree, letters);
+      Text own = LettersOf(value.numerator.tree);
+      if (value.denominator) CollectLetters(value.denominator->tree, own);
+      for (const char16_t letter : own) {
+        if (letter == task.variable || letters.find(letter) == Text::npos) return std::nullopt;
+      }
     }
   }
   const PolynomialRing ring(letters);

@@ -9,7 +9,8 @@
 //   x = 5);
 // - `defmenge-zuviel`: every expected value and more, each of which makes no denominator 0
 //   (put into the task, the denominator, it leaves a value other than 0).
-// Anything else, or a value that cannot be read, gets nothing.
+// Anything else, or a value that cannot be read or holds a letter other than the task's others
+// (‹y› in ‹–3y›), gets nothing.
 
 #include <optional>
 

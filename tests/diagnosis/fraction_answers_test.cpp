@@ -119,6 +119,8 @@ TEST(ExcludedValues, AreComparedAsASet) {
       {u"5·x – 3·y", u"3y/5", u"–3y/5", "defmenge-vorzeichen"},
       {u"5·x – 3·y", u"3y/5", u"3y/5,y", "defmenge-zuviel"},
       {u"5·x – 3·y", u"3y/5", u"6y/10", "bruch-nicht-gekuerzt"},
+      {u"5·x – 3·y", u"3y/5", u"3y/5,0/(7+z)", ""},
+      {u"5·x – 3·y", u"3y/5", u"3y/5,x", ""},
       {u"4·(x + 2)·(x – 7)", u"–2,7", u"–2,–7", "defmenge-vorzeichen"},
       {u"4·(x + 2)·(x – 7)", u"–2,7", u"2,–7", "defmenge-vorzeichen"},
       {u"4·(x + 2)·(x – 7)", u"–2,7", u"7", "defmenge-wert-fehlt"},
