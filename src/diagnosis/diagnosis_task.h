@@ -76,7 +76,7 @@ struct DiagnosisTask {
   // What the kind asks for, for the hint of an equal answer in another form:
   // "multipliziere aus und fasse gleichartige Terme zusammen".
   Text askedForm;
-  // ExcludedValues: the letter whose values are asked.
+  // ExcludedValues: the letter whose values are asked; a written division: its letter.
   char16_t variable = 0;
   // Further terms of the task that the topic's rules read (`check.task().terms`): the terms of
   // a least common multiple, the denominators of the fractions added; each rule says which.
