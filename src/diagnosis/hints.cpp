@@ -18,7 +18,7 @@ constexpr std::array kCodeHints{
              u"Nenner haben noch einen gemeinsamen Faktor."},
     CodeHint{"bruch-vorzeichen-verschoben",
              u"Dein Ergebnis ist gleichwertig, aber das Minus steht an einer anderen Stelle: "
-             u"Ein Minus gehört in den Zähler, je eines oben und unten heben sich auf."},
+             u"Schreibe es in den Zähler – ein Minus oben und eines unten heben sich auf."},
     CodeHint{"form-andere-form",
              u"Dein Ergebnis ist gleichwertig, aber nicht in der verlangten Form: {Form}."},
     // The values a letter may not take.
@@ -121,8 +121,8 @@ constexpr std::array kCodeHints{
     CodeHint{"glied-fehlt", u"Tipp: In deinem Ergebnis fehlt etwas – ist jedes Glied dabei?"},
     // Of last resort: any wrong term of the quotient.
     CodeHint{"division-falsches-glied",
-             u"Tipp: Das Glied des Quotienten ist das erste Glied der Zeile dividiert durch das "
-             u"erste Glied des Divisors, damit es wegfällt."},
+             u"Tipp: Dividiere das erste Glied der Zeile durch das erste Glied des Divisors – "
+             u"mit diesem Glied des Quotienten fällt es beim Subtrahieren weg."},
 };
 
 void Fill(Text& text, TextView placeHolder, TextView value) {
