@@ -1,5 +1,7 @@
 // The time of one diagnosis. Every generator whose items are answered (the item sampler's
-// list) makes 10 items, each answered wrongly 20 ways: the expected answer with a sign turned,
+// list) makes 10 items, each answered wrongly 20 ways (an item answered in stages or lines
+// spreads them over its stages, each diagnosed by the stage's own entry, as its window calls
+// it): the expected answer with a sign turned,
 // a number or an exponent changed, a term left out or added, terms swapped, the answer
 // multiplied out of a bracket, typos, and random texts of the keys a learner can type (also
 // ones that cannot be read). Each diagnosis is timed on its own in the CPU time of the thread
@@ -27,7 +29,7 @@ using kalkora::Text;
 using kalkora::TextView;
 
 struct Answered {
-  const kalkora::diagnosis::DiagnosisTask* task;
+  const kalkora::sampler::AnswerRow* row;
   std::vector<Text> fields;
 };
 
@@ -132,8 +134,8 @@ std::vector<Text> WrongAnswers(const Text& right, std::mt19937& random) {
 
 struct Workload {
   std::vector<std::string> generators;
-  std::vector<std::vector<kalkora::diagnosis::DiagnosisTask>> tasks;  // per generator
-  std::vector<std::vector<Answered>> answers;                         // per generator
+  std::vector<std::vector<kalkora::sampler::Answering>> items;  // per generator
+  std::vector<std::vector<Answered>> answers;                   // per generator
 };
 
 const Workload& TheWorkload() {
@@ -144,16 +146,21 @@ const Workload& TheWorkload() {
       if (!sampler.answer) continue;
       kalkora::SetRandomSeed(7);
       w.generators.push_back(sampler.name);
-      auto& tasks = w.tasks.emplace_back();
-      for (int item = 1; item <= 10; ++item) tasks.push_back(sampler.answer(item % 5 + 1).task);
+      auto& items = w.items.emplace_back();
+      for (int item = 1; item <= 10; ++item) items.push_back(sampler.answer(item % 5 + 1));
       auto& answers = w.answers.emplace_back();
-      for (const auto& task : tasks) {
-        // Each wrong answer in one field, the others as expected.
-        const std::size_t field = answers.size() % task.expected.size();
-        for (const Text& wrong : WrongAnswers(task.expected[field], random)) {
-          std::vector<Text> fields = task.expected;
-          fields[field] = wrong;
-          answers.push_back(Answered{&task, fields});
+      for (std::size_t item = 0; item < items.size(); ++item) {
+        const auto& rows = items[item].rows;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+          // Each wrong answer in one field, the others as expected.
+          const auto& row = rows[k];
+          const std::size_t field = item % row.expected.size();
+          const std::vector<Text> wrongs = WrongAnswers(row.expected[field], random);
+          for (std::size_t j = k; j < wrongs.size(); j += rows.size()) {
+            std::vector<Text> fields = row.expected;
+            fields[field] = wrongs[j];
+            answers.push_back(Answered{&row, fields});
+          }
         }
       }
     }
@@ -183,7 +190,7 @@ void Measure(benchmark::State& state, const std::vector<const Answered*>& answer
     for (const Answered* answer : answers) {
       const double cpuStart = ThreadMicros();
       const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(kalkora::diagnosis::Diagnose(*answer->task, answer->fields));
+      benchmark::DoNotOptimize(answer->row->diagnose(answer->fields));
       const auto end = std::chrono::steady_clock::now();
       cpu.push_back(ThreadMicros() - cpuStart);
       wall.push_back(std::chrono::duration<double, std::micro>(end - start).count());

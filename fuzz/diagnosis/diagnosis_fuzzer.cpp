@@ -1,8 +1,9 @@
 // Drives the reader of terms and the diagnosis with arbitrary learner text. Input: byte 1
 // chooses the task (a binomial, a like-term sum with a minus bracket, a factoring, a fraction of
-// powers, a formula with gaps, a substitution), the rest is the learner's text as UTF-8, its
-// fields separated by tabs. Whatever the text, the diagnosis ends, quickly, and names only a
-// code that has a hint.
+// powers, a formula with gaps, a substitution, an item of each fraction exercise, the stages of
+// adding unlike denominators and the lines of a written division), the rest is the learner's
+// text as UTF-8, its fields separated by tabs. Whatever the text, the diagnosis ends, quickly,
+// and names only a code that has a hint.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "base/random.h"
 #include "diagnosis/diagnose.h"
 #include "diagnosis/expression_reader.h"
 #include "diagnosis/expression_value.h"
 #include "diagnosis/hints.h"
+#include "topics/fractions/items/fraction_diagnosis.h"
+#include "topics/fractions/items/fraction_exercise_items.h"
+#include "topics/fractions/items/fraction_record.h"
+#include "topics/fractions/long_division/long_division_diagnosis.h"
+#include "topics/fractions/long_division/long_division_generators.h"
+#include "topics/fractions/long_division/long_division_steps.h"
+#include "topics/fractions/unlike_denominators/unlike_denominators_generators.h"
+#include "topics/fractions/unlike_denominators/unlike_diagnosis.h"
 #include "topics/polynomials/items/completion_diagnosis.h"
 #include "topics/polynomials/items/polynomial_diagnosis.h"
 #include "topics/polynomials/items/polynomial_generators.h"
@@ -58,6 +68,27 @@ std::vector<diagnosis::DiagnosisTask> MakeTasks() {
   substitution.Wert1Text = u"–3";
   substitution.Antwort = u"42";
   tasks.push_back(terms_topic::SubstitutionDiagnosisTask(substitution, 1));
+
+  // The fraction exercise's kinds, the unlike stages and the division's lines, drawn once.
+  SetRandomSeed(2026);
+  for (int kind = 1; kind <= 7; ++kind) {
+    fractions::PrepareExerciseItem(kind, 3, 1);
+    tasks.push_back(fractions::FractionDiagnosisTask(
+        {static_cast<fractions::ExerciseKind>(kind), 3}, fractions::Bruch[1]));
+  }
+  fractions::AddSubUngleichU3(1);
+  for (int stage = 1; stage <= 5; ++stage) {
+    for (auto& task : fractions::UnlikeStageDiagnosisTasks(fractions::Bruch[1], 3, stage)) {
+      tasks.push_back(std::move(task));
+    }
+  }
+  fractions::MakeDivisionItem(3, 1);
+  const TTermDiv division = fractions::Bruch[1].TermDiv;
+  const std::size_t steps = fractions::DivisionSteps(division).steps.size();
+  for (std::size_t step = 1; step <= steps; ++step) {
+    tasks.push_back(fractions::DivisionStepDiagnosisTask(division, static_cast<int>(step)));
+  }
+  ClearFixedRandomSeed();
   return tasks;
 }
 

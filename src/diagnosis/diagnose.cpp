@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "diagnosis/excluded_values.h"
 #include "diagnosis/expression_reader.h"
 #include "diagnosis/expression_rewrite.h"
 #include "diagnosis/findings.h"
@@ -50,28 +51,34 @@ std::optional<Fraction> Combined(const std::vector<AnswerPart>& parts, bool frac
   return quotient;
 }
 
-// The finding of the topic's faulty rules: applied to the task, compared with the learner's
-// answer (for an answer asked as a product: applied to the learner's product, compared with
-// the task).
-std::optional<Finding> TopicFinding(const DiagnosisTask& task, const Node& taskTree,
-                                    const Answer& answer, const PolynomialRing& ring) {
-  if (task.rules.empty()) return std::nullopt;
-  const std::optional<Fraction> taskValue = ValueOf(taskTree, ring);
-  // A task read otherwise than the generator meant it proves nothing.
-  if (!taskValue || !SameValue(*taskValue, *answer.expected)) return std::nullopt;
-  const bool backwards = task.form == AnswerForm::Product || task.form == AnswerForm::FactoredOut;
-  if (backwards && answer.parts.size() != 1) return std::nullopt;
-  const Node& source = backwards ? answer.parts.front().learner.tree : taskTree;
-  const Fraction& sourceValue = backwards ? *answer.learner : *taskValue;
-  const Fraction& target = backwards ? *taskValue : *answer.learner;
-  const RuleCheck check(task, source, sourceValue, target, ring);
-  for (const FaultyRule& rule : task.rules) {
-    if (rule.applies == nullptr || !rule.applies(check)) continue;
+// The first of the rules that proves its case, quoting the learner's answer while it is short.
+std::optional<Finding> RuleFinding(const std::vector<FaultyRule>& rules, const RuleCheck& check,
+                                   const Answer& answer) {
+  for (const FaultyRule& rule : rules) {
+    if (!check.provedBy(rule)) continue;
     Text quote = QuotedText(answer.parts.front().learner, answer.parts.front().learner.tree);
     if (quote.size() > kLongestQuote) quote.clear();
     return Finding{rule.code, std::move(quote)};
   }
   return std::nullopt;
+}
+
+// The rules applied to the task, compared with the learner's answer (for an answer asked as a
+// product, unless the task says otherwise: applied to the learner's product, compared with the
+// task). A task read otherwise than the generator meant it proves nothing.
+std::optional<Finding> TopicFinding(const DiagnosisTask& task, const std::vector<FaultyRule>& rules,
+                                    const Node& taskTree, const Answer& answer,
+                                    const PolynomialRing& ring) {
+  if (rules.empty()) return std::nullopt;
+  const std::optional<Fraction> taskValue = ValueOf(taskTree, ring);
+  if (!taskValue || !SameValue(*taskValue, *answer.expected)) return std::nullopt;
+  const bool backwards = !task.rulesOnTask &&
+                         (task.form == AnswerForm::Product || task.form == AnswerForm::FactoredOut);
+  if (backwards && answer.parts.size() != 1) return std::nullopt;
+  const Node& source = backwards ? answer.parts.front().learner.tree : taskTree;
+  const Fraction& sourceValue = backwards ? *answer.learner : *taskValue;
+  const Fraction& target = backwards ? *taskValue : *answer.learner;
+  return RuleFinding(rules, RuleCheck(task, source, sourceValue, target, ring), answer);
 }
 
 // The general rules look at the one field whose value is wrong.
@@ -112,6 +119,16 @@ std::optional<Finding> FindingOfFields(const DiagnosisTask& task, std::span<cons
     taskTree = PutIn(read->tree, task.values);
     if (taskTree) CollectLetters(*taskTree, letters);
   }
+  // The rules read the task's terms and faulty results in the same ring.
+  const auto collect = [&letters](TextView text) {
+    if (std::optional<ReadTerm> read = ReadExpression(text)) CollectLetters(read->tree, letters);
+  };
+  for (const Text& term : task.terms) collect(term);
+  for (const auto* rules : {&task.rules, &task.lastRules}) {
+    for (const FaultyRule& rule : *rules) {
+      for (const Text& faulty : rule.faulty) collect(faulty);
+    }
+  }
 
   const PolynomialRing ring(letters);
   Answer answer;
@@ -126,14 +143,16 @@ std::optional<Finding> FindingOfFields(const DiagnosisTask& task, std::span<cons
   if (!answer.learner || !answer.expected) return std::nullopt;
 
   if (SameValue(*answer.learner, *answer.expected)) {
-    return FormFinding(answer.parts, task.form, ring);
+    return FormFinding(answer.parts, task.form, fraction, ring);
   }
   if (taskTree) {
-    if (std::optional<Finding> finding = TopicFinding(task, *taskTree, answer, ring)) {
+    if (std::optional<Finding> finding = TopicFinding(task, task.rules, *taskTree, answer, ring)) {
       return finding;
     }
   }
-  return GeneralFindingOf(answer, task.form, ring);
+  if (std::optional<Finding> finding = GeneralFindingOf(answer, task.form, ring)) return finding;
+  if (!taskTree) return std::nullopt;
+  return TopicFinding(task, task.lastRules, *taskTree, answer, ring);
 }
 
 // A formula with gaps: the pieces with gap `gap` holding `text` and every other gap its
@@ -179,7 +198,7 @@ std::optional<Finding> FindingOfGap(const DiagnosisTask& task, std::size_t gap, 
   std::optional<AnswerPart> part = PartOf(std::move(*learner), std::move(*expected), ring);
   if (!part) return std::nullopt;
   if (SameValue(part->learnerValue, part->expectedValue)) {
-    return FormFinding({std::move(*part)}, AnswerForm::Expanded, ring);
+    return FormFinding({std::move(*part)}, AnswerForm::Expanded, false, ring);
   }
   const std::optional<Fraction> rightLeft = ValueOf(right->left.tree, ring);
   const std::optional<Fraction> rightRight = ValueOf(right->right.tree, ring);
@@ -189,7 +208,7 @@ std::optional<Finding> FindingOfGap(const DiagnosisTask& task, std::size_t gap, 
   if (formulaHolds && left && target) {
     const RuleCheck check(task, withLearner->left.tree, *left, *target, ring);
     for (const FaultyRule& rule : task.rules) {
-      if (rule.applies != nullptr && rule.applies(check)) {
+      if (check.provedBy(rule)) {
         return Finding{rule.code, QuotedText(part->learner, part->learner.tree)};
       }
     }
@@ -213,9 +232,13 @@ std::optional<Diagnosis> DiagnoseFields(const DiagnosisTask& task, std::span<con
     allSame = allSame && SameTyping(fields[i], task.expected[i]);
   }
   if (allSame) return std::nullopt;
-  const std::optional<Finding> finding = task.layout == FieldLayout::Gaps
-                                             ? FindingOfGaps(task, fields)
-                                             : FindingOfFields(task, fields);
+  std::optional<Finding> finding;
+  switch (task.layout) {
+    case FieldLayout::Gaps: finding = FindingOfGaps(task, fields); break;
+    case FieldLayout::ExcludedValues: finding = ExcludedValuesFinding(task, fields.front()); break;
+    case FieldLayout::One:
+    case FieldLayout::Fraction: finding = FindingOfFields(task, fields); break;
+  }
   if (!finding) return std::nullopt;
   const Text& orderRule =
       finding->factors && !task.factorOrderRule.empty() ? task.factorOrderRule : task.orderRule;

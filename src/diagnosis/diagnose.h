@@ -5,10 +5,13 @@
 // given only when the exact comparison of polynomials proves it.
 //
 // The rules are tried in this order, the first that proves its case wins:
-//   1. the answer equals the expected one in value: `form-reihenfolge`, then
+//   1. the answer equals the expected one in value: `form-reihenfolge`, then for a fraction
+//      `bruch-nicht-gekuerzt` and `bruch-vorzeichen-verschoben`, then
 //      `herausheben-unvollstaendig`, then `form-andere-form`;
 //   2. the topic's faulty rules of the task (DiagnosisTask::rules);
-//   3. the general rules: `vorzeichen`, `koeffizient`, `hochzahl`, `glied-fehlt`.
+//   3. the general rules: `vorzeichen`, `koeffizient`, `hochzahl`, `glied-fehlt`;
+//   4. the topic's rules of last resort (DiagnosisTask::lastRules).
+// A set of excluded values (a domain) is compared as a set instead (excluded_values.h).
 // A text that cannot be read, or whose expansion would exceed the work bounds, gets nothing;
 // Diagnose never throws.
 

@@ -4,7 +4,9 @@
 // the task of its items next to its generators; a window hands it to Diagnose (diagnose.h)
 // with the learner's texts after a wrong answer.
 
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -26,6 +28,9 @@ enum class FieldLayout {
   One,       // one field
   Fraction,  // a numerator field over a denominator field
   Gaps,      // the gaps of a formula, `formulaPieces` around them
+  // One field of values separated by "," (‹0,–5/3›): the values of `variable` that make the
+  // task, a denominator, zero. Compared as a set; a value may be a fraction ‹p/q›.
+  ExcludedValues,
 };
 
 // A letter and what is put in for it (‹–2›, ‹5·m›).
@@ -37,10 +42,19 @@ struct LetterValue {
 class RuleCheck;
 
 // A faulty rule of a topic: its code and whether applying it proves the learner's answer. The
-// test makes the faulty results of the rule and asks the check whether one of them proves it.
+// test makes the faulty results of the rule and asks the check whether one of them proves it;
+// a topic that knows its faulty results when it makes the task writes them out instead.
 struct FaultyRule {
+  FaultyRule(std::string_view code, bool (*applies)(const RuleCheck& check))
+      : code(code), applies(applies) {}
+  FaultyRule(std::string_view code, std::vector<Text> faulty)
+      : code(code), faulty(std::move(faulty)) {}
+
   std::string_view code;
   bool (*applies)(const RuleCheck& check) = nullptr;
+  // Faulty results, read as the task is (its values put in): the rule proves its case when
+  // one of them proves it (RuleCheck::proves), as well as when `applies` does.
+  std::vector<Text> faulty;
 };
 
 struct DiagnosisTask {
@@ -62,8 +76,20 @@ struct DiagnosisTask {
   // What the kind asks for, for the hint of an equal answer in another form:
   // "multipliziere aus und fasse gleichartige Terme zusammen".
   Text askedForm;
+  // ExcludedValues: the letter whose values are asked; a written division: its letter.
+  char16_t variable = 0;
+  // Further terms of the task that the topic's rules read (`check.task().terms`): the terms of
+  // a least common multiple, the denominators of the fractions added; each rule says which.
+  std::vector<Text> terms;
   // The topic's faulty rules, tried in this order.
   std::vector<FaultyRule> rules;
+  // The rules start from the task also where the answer is asked as a product or factored out
+  // (the error then lies in the task's own operation, as in dividing by a monomial, and not
+  // in multiplying the learner's product out).
+  bool rulesOnTask = false;
+  // Rules tried after the general rules: what any wrong answer of the kind says, given only
+  // where no sign, number, exponent or term alone is found to differ.
+  std::vector<FaultyRule> lastRules;
 };
 
 // What a faulty rule is tested on. The rule is applied to the source (the task with its values
@@ -80,12 +106,20 @@ class RuleCheck {
   const DiagnosisTask& task() const { return task_; }
   const Node& source() const { return source_; }
   const PolynomialRing& ring() const { return ring_; }
+  // The source's right value, and the value a faulty result must equal to prove the rule.
+  const Fraction& sourceValue() const { return sourceValue_; }
+  const Fraction& target() const { return target_; }
+  // The value of a text read as the task is (its values put in); nothing when it cannot be
+  // read. Its letters must be the ring's (the task's terms and faulty results are).
+  std::optional<Fraction> valueOf(TextView text) const;
 
   bool proves(const Fraction& faulty) const;
   bool proves(const Polynomial& faulty) const;
   bool proves(const Node& faulty) const;
   // Whether any of the faulty results proves the rule.
   bool provesAny(const std::vector<Node>& faulty) const;
+  // Whether the rule proves its case: `applies`, or one of its faulty results.
+  bool provedBy(const FaultyRule& rule) const;
 
  private:
   const DiagnosisTask& task_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "diagnosis/fraction_form.h"
+
 namespace kalkora::diagnosis {
 namespace {
 
@@ -83,10 +85,34 @@ bool TookOutLess(const TakenOut& learner, const TakenOut& expected) {
   return !(*rest == -one) || IsNegativeTerm(expected.factor);
 }
 
+// The code of a fraction's form: both fields polynomials, compared as numerator and denominator.
+std::optional<std::string_view> FractionCode(const std::vector<AnswerPart>& parts) {
+  std::optional<Polynomial> polynomials[4];
+  for (std::size_t i = 0; i < 2; ++i) {
+    polynomials[i] = AsPolynomial(parts[i].learnerValue);
+    polynomials[i + 2] = AsPolynomial(parts[i].expectedValue);
+  }
+  for (const auto& p : polynomials) {
+    if (!p) return std::nullopt;
+  }
+  return FractionFormCode(*polynomials[0], *polynomials[1], *polynomials[2], *polynomials[3]);
+}
+
+// A term the kind writes with its sign "+" (the next term of a quotient, ‹+5h›), written
+// without it.
+bool PlusLeftOut(const std::vector<AnswerPart>& parts) {
+  for (const AnswerPart& part : parts) {
+    if (part.expected.plain.starts_with(u'+') && !part.learner.plain.starts_with(u'+')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<Finding> FormFinding(const std::vector<AnswerPart>& parts, AnswerForm form,
-                                   const PolynomialRing& ring) {
+                                   bool fraction, const PolynomialRing& ring) {
   const AnswerPart* differing = nullptr;
   bool sameUpToOrder = true;
   for (const AnswerPart& part : parts) {
@@ -95,11 +121,19 @@ std::optional<Finding> FormFinding(const std::vector<AnswerPart>& parts, AnswerF
     sameUpToOrder =
         sameUpToOrder && OrderFreeKey(part.learner.tree) == OrderFreeKey(part.expected.tree);
   }
-  if (differing == nullptr) return std::nullopt;
+  if (differing == nullptr) {
+    if (PlusLeftOut(parts)) return Finding{"form-andere-form", {}};
+    return std::nullopt;
+  }
   if (sameUpToOrder) {
     Finding finding{"form-reihenfolge", {}};
     finding.factors = OrderDiffersInFactors(differing->expected.tree, differing->learner.tree);
     return finding;
+  }
+  if (fraction && parts.size() == 2) {
+    if (const std::optional<std::string_view> code = FractionCode(parts)) {
+      return Finding{*code, {}};
+    }
   }
   if (form == AnswerForm::FactoredOut && parts.size() == 1) {
     const std::optional<TakenOut> learner = TakenOutOf(differing->learner.tree, ring);

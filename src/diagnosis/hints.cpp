@@ -13,8 +13,23 @@ constexpr std::array kCodeHints{
     CodeHint{"herausheben-unvollstaendig",
              u"Dein Ergebnis ist gleichwertig, aber in {Term} steckt noch ein gemeinsamer "
              u"Faktor: hebe heraus, was möglich ist."},
+    CodeHint{"bruch-nicht-gekuerzt",
+             u"Dein Ergebnis ist gleichwertig, aber noch nicht vollständig gekürzt: Zähler und "
+             u"Nenner haben noch einen gemeinsamen Faktor."},
+    CodeHint{"bruch-vorzeichen-verschoben",
+             u"Dein Ergebnis ist gleichwertig, aber das Minus steht an einer anderen Stelle: "
+             u"Schreibe es in den Zähler – ein Minus oben und eines unten heben sich auf."},
     CodeHint{"form-andere-form",
              u"Dein Ergebnis ist gleichwertig, aber nicht in der verlangten Form: {Form}."},
+    // The values a letter may not take.
+    CodeHint{"defmenge-wert-fehlt",
+             u"Tipp: Fehlt ein Wert? Zerlege den Nenner in Faktoren und setze jeden Faktor "
+             u"gleich 0."},
+    CodeHint{"defmenge-vorzeichen",
+             u"Tipp: Prüfe das Vorzeichen von {Term}: Aus x + 5 = 0 folgt x = –5."},
+    CodeHint{"defmenge-zuviel",
+             u"Tipp: Für {Term} wird kein Nenner 0. Ausgeschlossen sind nur die Werte, für die "
+             u"ein Nenner 0 wird."},
     // Substitution.
     CodeHint{"einsetzen-minus-potenz",
              u"Tipp: Setze eine negative Zahl mit Klammer ein: (–3)^2 = 9, aber –3^2 = –9."},
@@ -62,11 +77,52 @@ constexpr std::array kCodeHints{
     CodeHint{"potenz-basis-multipliziert",
              u"Tipp: Hast du die Basen multipliziert und die Hochzahlen addiert? "
              u"2^3·2^4 = 2^7, nicht 4^7."},
+    // Fractions.
+    CodeHint{"bruch-summanden-gekuerzt",
+             u"Tipp: Kürzen darf man nur gemeinsame Faktoren, keine Summanden: (x + 3)/x ist "
+             u"nicht 3. Hebe zuerst heraus."},
+    CodeHint{"kgv-nicht-kleinstes",
+             u"Tipp: Das ist ein gemeinsames Vielfaches, aber nicht das kleinste: Nimm jeden "
+             u"Faktor nur mit der höchsten Hochzahl, mit der er vorkommt."},
+    CodeHint{"kgv-kein-vielfaches",
+             u"Tipp: Ist dein Ergebnis durch jeden der Terme teilbar? Zerlege die Terme in "
+             u"Faktoren und nimm jeden Faktor mit seiner höchsten Hochzahl."},
+    CodeHint{"bruch-falscher-erweiterungsfaktor",
+             u"Tipp: Der Erweiterungsfaktor ist Hauptnenner : Nenner. Prüfe, ob Nenner · "
+             u"Faktor genau den Hauptnenner ergibt."},
+    CodeHint{"bruch-zaehler-und-nenner-addiert",
+             u"Tipp: Nenner werden nicht addiert. Bringe die Brüche zuerst auf den "
+             u"Hauptnenner, dann addiere nur die Zähler."},
+    CodeHint{"bruch-minus-klammer",
+             u"Tipp: Steht ein Minus vor einem Bruch, ändert sich das Vorzeichen jedes Glieds "
+             u"seines Zählers. Setze den Zähler in Klammern."},
+    CodeHint{"bruch-nenner-addiert",
+             u"Tipp: Bei gleichen Nennern addiert man nur die Zähler, der Nenner bleibt: "
+             u"a/x + b/x = (a + b)/x."},
+    CodeHint{"bruch-falscher-kehrwert",
+             u"Tipp: Man multipliziert mit dem Kehrwert des zweiten Bruchs – der erste Bruch "
+             u"bleibt, wie er ist."},
+    CodeHint{"bruch-nicht-kehrwert",
+             u"Tipp: Hast du multipliziert statt dividiert? Durch einen Bruch dividiert man, "
+             u"indem man mit seinem Kehrwert multipliziert."},
+    CodeHint{"bruch-ueberkreuz",
+             u"Tipp: Beim Multiplizieren gilt Zähler mal Zähler und Nenner mal Nenner, nicht "
+             u"über Kreuz."},
+    CodeHint{"bruch-nur-ein-glied-dividiert",
+             u"Tipp: Jedes Glied der Klammer wird durch den Divisor dividiert, nicht nur eines."},
+    // Written division.
+    CodeHint{"division-vorzeichen-subtraktion",
+             u"Tipp: Beim Subtrahieren ändert sich das Vorzeichen jedes Glieds der Zeile, die "
+             u"du abziehst."},
     // General.
     CodeHint{"vorzeichen", u"Tipp: Prüfe das Vorzeichen von {Term}."},
     CodeHint{"koeffizient", u"Tipp: Prüfe die Zahl in {Term}."},
     CodeHint{"hochzahl", u"Tipp: Prüfe die Hochzahl in {Term}."},
     CodeHint{"glied-fehlt", u"Tipp: In deinem Ergebnis fehlt etwas – ist jedes Glied dabei?"},
+    // Of last resort: any wrong term of the quotient.
+    CodeHint{"division-falsches-glied",
+             u"Tipp: Dividiere das erste Glied der Zeile durch das erste Glied des Divisors – "
+             u"mit diesem Glied des Quotienten fällt es beim Subtrahieren weg."},
 };
 
 void Fill(Text& text, TextView placeHolder, TextView value) {

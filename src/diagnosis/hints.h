@@ -19,7 +19,8 @@ struct CodeHint {
   TextView hint;  // with its place-holders
 };
 
-// Every code, in the order the diagnosis tries them: form, topic rules, general rules.
+// Every code, in the order the diagnosis tries them: form, topic rules, general rules, the
+// rules of last resort.
 std::span<const CodeHint> CodeHints();
 
 struct HintDetails {

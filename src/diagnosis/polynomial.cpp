@@ -140,6 +140,14 @@ std::optional<Polynomial> Polynomial::dividedExactlyBy(const Polynomial& divisor
   return quotient;
 }
 
+std::optional<Polynomial> Polynomial::gcd(const Polynomial& other) const {
+  Polynomial result(*ring_);
+  if (!F().fmpq_mpoly_gcd(&result.data_->poly, &data_->poly, &other.data_->poly, data_->ctx)) {
+    return std::nullopt;
+  }
+  return result;
+}
+
 bool Polynomial::operator==(const Polynomial& other) const {
   return F().fmpq_mpoly_equal(&data_->poly, &other.data_->poly, data_->ctx) != 0;
 }

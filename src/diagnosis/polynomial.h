@@ -73,6 +73,9 @@ class Polynomial {
   std::optional<Polynomial> power(std::uint64_t n) const;
   // The quotient when this polynomial is a multiple of the divisor, else nothing.
   std::optional<Polynomial> dividedExactlyBy(const Polynomial& divisor) const;
+  // The greatest common divisor, monic as FLINT gives it over the rationals (its number says
+  // nothing: see polynomial_factors.h for whole numbers); nothing when FLINT cannot make it.
+  std::optional<Polynomial> gcd(const Polynomial& other) const;
 
   bool operator==(const Polynomial& other) const;
   bool isZero() const;

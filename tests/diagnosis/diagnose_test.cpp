@@ -142,7 +142,7 @@ TEST(Diagnose, AFractionIsJudgedAsOneValueAndItsFieldsOneByOne) {
     return d ? d->code : "";
   };
   EXPECT_EQ(code({u"y^4", u"2"}), "");
-  EXPECT_EQ(code({u"2y^4", u"4"}), "form-andere-form");
+  EXPECT_EQ(code({u"2y^4", u"4"}), "bruch-nicht-gekuerzt");
   EXPECT_EQ(code({u"y^4", u"3"}), "koeffizient");
   EXPECT_EQ(code({u"y^5", u"2"}), "hochzahl");
   EXPECT_EQ(code({u"y^5", u"3"}), "");

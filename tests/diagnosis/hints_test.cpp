@@ -28,7 +28,7 @@ TEST(Hints, EveryCodeHasOneShortHint) {
     EXPECT_LE(hint.size(), kTwoShortLines) << entry.code << ": " << Utf8FromText(hint);
     EXPECT_EQ(hint.find(u'\n'), Text::npos) << entry.code;
   }
-  EXPECT_EQ(codes.size(), 23u);
+  EXPECT_EQ(codes.size(), 41u);
   EXPECT_TRUE(HintText("kein-code", {}).empty());
 }
 

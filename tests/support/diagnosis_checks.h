@@ -60,8 +60,9 @@ inline Text RandomAnswerWith(std::mt19937& random, TextView keys, char16_t forei
 // Whether the code is one of the topic's faulty rules (not a form or general code).
 inline bool IsTopicCode(const std::string& code) {
   for (const char* general :
-       {"", "form-reihenfolge", "form-andere-form", "herausheben-unvollstaendig", "vorzeichen",
-        "koeffizient", "hochzahl", "glied-fehlt"}) {
+       {"", "form-reihenfolge", "form-andere-form", "herausheben-unvollstaendig",
+        "bruch-nicht-gekuerzt", "bruch-vorzeichen-verschoben", "vorzeichen", "koeffizient",
+        "hochzahl", "glied-fehlt"}) {
     if (code == general) return false;
   }
   return true;

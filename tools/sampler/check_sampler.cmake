@@ -1,7 +1,8 @@
 # Every listed generator prints the requested number of JSON lines for a seed, the same lines
 # again for the same seed; an unknown generator is an error. With --diagnose, the generators of
 # the answered exercises judge their own expected answers right without a code, a text that is
-# no term wrong without one, and a binomial without its middle term gets its code.
+# no term wrong without one, and a binomial without its middle term, a main denominator twice
+# the least and a quotient term not divided get their codes.
 execute_process(COMMAND "${SAMPLER}" --list OUTPUT_VARIABLE names RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "--list failed")
@@ -44,13 +45,42 @@ function(diagnose name lines output status)
   set(${status} "${result}" PARENT_SCOPE)
 endfunction()
 
-# The expected answer of the sampled item, as the learner types the fields (tab between them).
+# The items answered in stages or lines name the stage before the answer.
+function(staged name result)
+  if(name MATCHES "^(AddSubUngleichU|TermDivU[23])")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A display text as typed: no blanks, no "·".
+function(typed text result)
+  string(REPLACE " " "" text "${text}")
+  string(REPLACE "·" "" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The expected answer of the sampled item, as the learner types the fields (tab between them);
+# for a staged item the stage first: the main denominator (stage 2), the first quotient term.
 function(expected_answer name json answer)
   if(name MATCHES "^Ergaenzen")
     set(${answer} "" PARENT_SCOPE)  # the gaps: judged in the engine tests
     return()
   endif()
-  if(name MATCHES "^(Einsetzen|AddSub|Polynom|Binome|Herausheben)")
+  if(name MATCHES "^AddSubUngleichU")
+    string(JSON text GET "${json}" Ungleich HN)
+    typed("${text}" text)
+    set(${answer} "2\t${text}" PARENT_SCOPE)
+    return()
+  elseif(name MATCHES "^TermDivU[23]")
+    string(JSON text GET "${json}" TermDiv Quotient 1)
+    typed("${text}" text)
+    set(${answer} "1\t${text}" PARENT_SCOPE)
+    return()
+  elseif(name MATCHES "^DefmengeU")
+    string(JSON text GET "${json}" Loesung)
+  elseif(name MATCHES "^(Einsetzen|AddSub|Polynom|Binome|Herausheben|KuerzenU|KgvU|MultDivU|TermDivU1)")
     string(JSON text GET "${json}" Antwort)
   elseif(name MATCHES "^Gen(Divide|Raise)")
     string(JSON kind GET "${json}" Antwortart)
@@ -74,11 +104,19 @@ set(diagnosed 0)
 foreach(name IN LISTS names)
   execute_process(COMMAND "${SAMPLER}" --generator ${name} --count 1 --seed 7
                   OUTPUT_VARIABLE json)
-  diagnose(${name} "1\t)(\n" out status)
+  staged(${name} is_staged)
+  if(is_staged)
+    set(stage "1\t")
+    set(stage_json "\"stage\":1,")
+  else()
+    set(stage "")
+    set(stage_json "")
+  endif()
+  diagnose(${name} "1\t${stage})(\n" out status)
   if(status EQUAL 1)
     continue()  # nothing to answer
   endif()
-  if(NOT status EQUAL 0 OR NOT out MATCHES "^{\"n\":1,\"answer\":\"\\)\\(\",\"verdict\":\"wrong\",\"code\":\"\",\"hint\":\"\"}\n$")
+  if(NOT status EQUAL 0 OR NOT out MATCHES "^{\"n\":1,${stage_json}\"answer\":\"\\)\\(\",\"verdict\":\"wrong\",\"code\":\"\",\"hint\":\"\"}\n$")
     message(FATAL_ERROR "${name} --diagnose: a text that is no term, got (${status}):\n${out}")
   endif()
   expected_answer(${name} "${json}" answer)
@@ -90,7 +128,7 @@ foreach(name IN LISTS names)
   endif()
   math(EXPR diagnosed "${diagnosed} + 1")
 endforeach()
-if(diagnosed LESS 36)
+if(diagnosed LESS 58)
   message(FATAL_ERROR "only ${diagnosed} generators answer --diagnose")
 endif()
 
@@ -102,6 +140,23 @@ math(EXPR square "${CMAKE_MATCH_2} * ${CMAKE_MATCH_2}")
 diagnose(Binome1 "1\t${CMAKE_MATCH_1}^2+${square}\n\n1\t${CMAKE_MATCH_1}^2-8\n" out status)
 if(NOT out MATCHES "^{\"n\":1,\"answer\":\"[a-z]\\^2\\+[0-9]+\",\"verdict\":\"wrong\",\"code\":\"binom-mittelglied-fehlt\",\"hint\":\"Tipp: Beim Quadrieren eines Binoms fehlt das Mittelglied 2·a·b.\"}\n{\"n\":1,")
   message(FATAL_ERROR "Binome1 --diagnose of ${task} without the middle term:\n${out}")
+endif()
+
+# A main denominator twice the least one (stage 2), the first quotient term not divided.
+execute_process(COMMAND "${SAMPLER}" --generator AddSubUngleichU2 --count 1 --seed 7
+                OUTPUT_VARIABLE json)
+string(JSON main GET "${json}" Ungleich HN)
+typed("${main}" main)
+diagnose(AddSubUngleichU2 "1\t2\t2(${main})\n1\t6\t1\n" out status)
+if(NOT status EQUAL 2 OR NOT out MATCHES "^{\"n\":1,\"stage\":2,[^\n]*\"verdict\":\"wrong\",\"code\":\"kgv-nicht-kleinstes\",\"hint\":\"Tipp: Das ist ein gemeinsames Vielfaches")
+  message(FATAL_ERROR "AddSubUngleichU2 --diagnose of twice the main denominator (${status}):\n${out}")
+endif()
+execute_process(COMMAND "${SAMPLER}" --generator TermDivU3 --count 1 --seed 7 OUTPUT_VARIABLE json)
+string(JSON leading GET "${json}" TermDiv Dividend 1)
+typed("${leading}" leading)
+diagnose(TermDivU3 "1\t1\t${leading}\n" out status)
+if(NOT out MATCHES "\"code\":\"division-falsches-glied\"")
+  message(FATAL_ERROR "TermDivU3 --diagnose of ${leading} as the first quotient term:\n${out}")
 endif()
 
 # Lines that are not "N<TAB>answer" with N of a sampled item are refused (status 2), the

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "base/shared_functions.h"
-#include "diagnosis/diagnose.h"
 #include "json_line.h"
 
 namespace kalkora::sampler {
 namespace {
 
-// The texts between the tabs.
+// The texts between the separators.
 std::vector<Text> Split(TextView text, char16_t separator) {
   std::vector<Text> parts;
   std::size_t start = 0;
@@ -25,11 +24,10 @@ std::vector<Text> Split(TextView text, char16_t separator) {
 }
 
 // The fields of a row as the answer fields hold them: a typed "-" becomes "–".
-std::optional<std::vector<Text>> FieldsOf(TextView answer, const diagnosis::DiagnosisTask& task) {
+std::optional<std::vector<Text>> FieldsOf(TextView answer, const AnswerRow& row) {
   std::vector<Text> fields = Split(answer, u'\t');
-  const std::size_t wanted = task.expected.size();
-  if (task.layout == diagnosis::FieldLayout::Fraction && fields.size() == 1 &&
-      fields.front().find(u'/') != Text::npos) {
+  const std::size_t wanted = row.expected.size();
+  if (row.fraction && fields.size() == 1 && fields.front().find(u'/') != Text::npos) {
     fields = Split(fields.front(), u'/');
   }
   if (fields.size() > wanted) return std::nullopt;
@@ -38,10 +36,13 @@ std::optional<std::vector<Text>> FieldsOf(TextView answer, const diagnosis::Diag
   return fields;
 }
 
-std::optional<long> LineNumber(TextView text) {
-  const std::optional<int> n = TextInt(text);
-  if (!n) return std::nullopt;
-  return *n;
+// The number before the next tab of `rest`, which then starts after that tab.
+std::optional<int> LeadingNumber(TextView& rest) {
+  const std::size_t tab = rest.find(u'\t');
+  if (tab == TextView::npos) return std::nullopt;
+  const std::optional<int> n = TextInt(rest.substr(0, tab));
+  rest.remove_prefix(tab + 1);
+  return n;
 }
 
 }  // namespace
@@ -65,28 +66,37 @@ int DiagnoseAnswers(const Sampler& sampler, int count, int item, const std::stri
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     const Text text = TextFromUtf8(line);
-    const std::size_t tab = text.find(u'\t');
-    const std::optional<long> n =
-        tab == Text::npos ? std::nullopt : LineNumber(text.substr(0, tab));
+    TextView rest = text;
+    const std::optional<int> n = LeadingNumber(rest);
     if (!n || *n < 1 || *n > count) {
       std::fprintf(stderr, "not \"N<TAB>answer\" with N in 1 … %d: %s\n", count, line.c_str());
       status = 2;
       continue;
     }
     const Answering& answering = items[static_cast<std::size_t>(*n - 1)];
-    const Text answer = text.substr(tab + 1);
-    const std::optional<std::vector<Text>> fields = FieldsOf(answer, answering.task);
+    std::optional<int> stage = 1;
+    if (answering.staged) stage = LeadingNumber(rest);
+    if (!stage || *stage < 1 || *stage > static_cast<int>(answering.rows.size())) {
+      std::fprintf(stderr, "not \"N<TAB>stage<TAB>answer\" with a stage in 1 … %zu: %s\n",
+                   answering.rows.size(), line.c_str());
+      status = 2;
+      continue;
+    }
+    const AnswerRow& row = answering.rows[static_cast<std::size_t>(*stage - 1)];
+    const Text answer(rest);
+    const std::optional<std::vector<Text>> fields = FieldsOf(answer, row);
     if (!fields) {
       std::fprintf(stderr, "more fields than the row has: %s\n", line.c_str());
       status = 2;
       continue;
     }
-    const bool right = answering.right(*fields);
+    const bool right = row.right(*fields);
     std::optional<diagnosis::Diagnosis> diagnosis;
-    if (!right) diagnosis = diagnosis::Diagnose(answering.task, *fields);
-    std::printf("%s\n", JsonLine()
-                            .add("n", static_cast<int>(*n))
-                            .add("answer", answer)
+    if (!right) diagnosis = row.diagnose(*fields);
+    JsonLine json;
+    json.add("n", *n);
+    if (answering.staged) json.add("stage", *stage);
+    std::printf("%s\n", json.add("answer", answer)
                             .add("verdict", right ? u"right" : u"wrong")
                             .add("code", diagnosis ? TextFromUtf8(diagnosis->code) : Text())
                             .add("hint", diagnosis ? diagnosis->hint : Text())

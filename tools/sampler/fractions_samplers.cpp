@@ -1,20 +1,29 @@
-// The fraction generators: every field of the TBruchM record.
+// The fraction generators: every field of the TBruchM record. The exercise's generators answer
+// as its windows judge them: a row of the fraction exercise, the stages of adding unlike
+// denominators, the lines of the written division.
 
 #include <string>
 
 #include "json_line.h"
 #include "samplers.h"
+#include "topics/fractions/examples/fraction_examples.h"
+#include "topics/fractions/examples/number_comparison.h"
 #include "topics/fractions/items/cancelling_generator.h"
 #include "topics/fractions/items/domain_generator.h"
-#include "topics/fractions/examples/fraction_examples.h"
+#include "topics/fractions/items/fraction_diagnosis.h"
+#include "topics/fractions/items/fraction_exercise.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/items/lcm_generator.h"
 #include "topics/fractions/items/like_denominators_generator.h"
-#include "topics/fractions/long_division/long_division_generators.h"
 #include "topics/fractions/items/multiply_divide_generators.h"
-#include "topics/fractions/examples/number_comparison.h"
 #include "topics/fractions/items/term_division_generator.h"
+#include "topics/fractions/long_division/long_division_diagnosis.h"
+#include "topics/fractions/long_division/long_division_generators.h"
+#include "topics/fractions/long_division/long_division_steps.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_generators.h"
+#include "topics/fractions/unlike_denominators/unlike_denominators_stages.h"
+#include "topics/fractions/unlike_denominators/unlike_diagnosis.h"
+#include "topics/polynomials/items/long_division_exercise.h"
 
 namespace kalkora::sampler {
 namespace {
@@ -115,31 +124,110 @@ std::string ComparisonJson(const fractions::NumberComparison& c) {
       .str();
 }
 
-void Add(SamplerList& samplers, const char* name, void (*generator)(int)) {
-  samplers.push_back(Sampler{name, [generator](int item) {
+const TBruchM& Generated(void (*generator)(int), int item) {
+  generator(item);
+  return fractions::Bruch[static_cast<std::size_t>(item)];
+}
+
+void Add(SamplerList& samplers, std::string name, void (*generator)(int),
+         std::function<Answering(int)> answer = {}) {
+  samplers.push_back(Sampler{std::move(name),
+                             [generator](int item) {
                                generator(item);
                                return FractionRecordJson(item);
-                             }});
+                             },
+                             std::move(answer)});
+}
+
+// A row of the fraction exercise of the kind and level.
+std::function<Answering(int)> ExerciseRow(void (*generator)(int), fractions::ExerciseKind kind,
+                                          int level) {
+  return [generator, kind, level](int item) {
+    const TBruchM& record = Generated(generator, item);
+    return Answering{fractions::FractionDiagnosisTask({kind, level}, record),
+                     [kind, record](const std::vector<Text>& fields) {
+                       return fractions::IsRightAnswer(kind, record, fields);
+                     }};
+  };
+}
+
+// The five stages of adding unlike denominators.
+std::function<Answering(int)> UnlikeStages(void (*generator)(int), int level) {
+  return [generator, level](int item) {
+    const TBruchM& record = Generated(generator, item);
+    Answering answering;
+    answering.staged = true;
+    for (int stage = fractions::kStageFactorise; stage <= fractions::kStageResult; ++stage) {
+      AnswerRow row;
+      for (const int field : fractions::StageFields(record, stage)) {
+        row.expected.push_back(fractions::TypedFieldText(record, level, field));
+      }
+      row.fraction = row.expected.size() == 2 && stage == fractions::kStageResult;
+      row.right = [record, level, stage](const std::vector<Text>& fields) {
+        return fractions::CheckStage(record, level, stage, fields).right();
+      };
+      row.diagnose = [record, level, stage](const std::vector<Text>& fields) {
+        return fractions::DiagnoseStage(record, level, stage, fields);
+      };
+      answering.rows.push_back(std::move(row));
+    }
+    return answering;
+  };
+}
+
+// The answers of a written division, in the order asked.
+std::function<Answering(int)> DivisionLines(int level) {
+  return [level](int item) {
+    fractions::MakeDivisionItem(level, item);
+    const TTermDiv record = fractions::Bruch[static_cast<std::size_t>(item)].TermDiv;
+    const fractions::WrittenDivision division = fractions::DivisionSteps(record);
+    Answering answering;
+    answering.staged = true;
+    for (std::size_t s = 0; s < division.steps.size(); ++s) {
+      const fractions::DivisionStep& step = division.steps[s];
+      const int number = static_cast<int>(s) + 1;
+      AnswerRow row;
+      row.expected = {step.answer};
+      row.right = [step](const std::vector<Text>& fields) {
+        return long_division_exercise::IsRightAnswer(step, fields.front());
+      };
+      row.diagnose = [record, number](const std::vector<Text>& fields) {
+        return fractions::DiagnoseDivisionStep(record, number, fields.front());
+      };
+      answering.rows.push_back(std::move(row));
+    }
+    return answering;
+  };
 }
 
 }  // namespace
 
 void AddFractionsSamplers(SamplerList& samplers) {
   using namespace fractions;
-  Add(samplers, "DefmengeU", DefmengeU);
-  Add(samplers, "KuerzenU", KuerzenU);
-  Add(samplers, "KgvU", KgvU);
-  Add(samplers, "AddSubGleichU", AddSubGleichU);
-  Add(samplers, "MultDivU1", MultDivU1);
-  Add(samplers, "MultDivU2", MultDivU2);
-  Add(samplers, "MultDivU3", MultDivU3);
-  Add(samplers, "TermDivU1", TermDivU1);
+  using Kind = ExerciseKind;
+  Add(samplers, "DefmengeU", DefmengeU, ExerciseRow(DefmengeU, Kind::Domain, 1));
+  Add(samplers, "KuerzenU", KuerzenU, ExerciseRow(KuerzenU, Kind::Cancelling, 1));
+  Add(samplers, "KgvU", KgvU, ExerciseRow(KgvU, Kind::Lcm, 1));
+  Add(samplers, "AddSubGleichU", AddSubGleichU,
+      ExerciseRow(AddSubGleichU, Kind::LikeDenominators, 1));
+  // Multiplying and dividing show the same items: the generator's name answers as the
+  // multiplying window, with "-Dividieren" as the dividing one.
+  void (*const multDiv[])(int) = {MultDivU1, MultDivU2, MultDivU3};
+  for (int level = 1; level <= 3; ++level) {
+    const std::string name = "MultDivU" + std::to_string(level);
+    void (*const generator)(int) = multDiv[level - 1];
+    Add(samplers, name, generator, ExerciseRow(generator, Kind::Multiply, level));
+    Add(samplers, name + "-Dividieren", generator, ExerciseRow(generator, Kind::Divide, level));
+  }
+  Add(samplers, "TermDivU1", TermDivU1, ExerciseRow(TermDivU1, Kind::DivideByMonomial, 1));
   // The long division as its exercise makes it: Variante drawn, then the builder of the level.
-  Add(samplers, "TermDivU2", [](int item) { MakeDivisionItem(2, item); });
-  Add(samplers, "TermDivU3", [](int item) { MakeDivisionItem(3, item); });
-  Add(samplers, "AddSubUngleichU1", AddSubUngleichU1);
-  Add(samplers, "AddSubUngleichU2", AddSubUngleichU2);
-  Add(samplers, "AddSubUngleichU3", AddSubUngleichU3);
+  Add(
+      samplers, "TermDivU2", [](int item) { MakeDivisionItem(2, item); }, DivisionLines(2));
+  Add(
+      samplers, "TermDivU3", [](int item) { MakeDivisionItem(3, item); }, DivisionLines(3));
+  Add(samplers, "AddSubUngleichU1", AddSubUngleichU1, UnlikeStages(AddSubUngleichU1, 1));
+  Add(samplers, "AddSubUngleichU2", AddSubUngleichU2, UnlikeStages(AddSubUngleichU2, 2));
+  Add(samplers, "AddSubUngleichU3", AddSubUngleichU3, UnlikeStages(AddSubUngleichU3, 3));
   // The worked examples (items 1 … 3 of frmBruchM).
   Add(samplers, "DefmengeM1", DefmengeM1);
   Add(samplers, "DefmengeM2", DefmengeM2);

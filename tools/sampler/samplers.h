@@ -3,20 +3,39 @@
 // (<topic>_samplers.cpp) and one call in all_samplers.cpp.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/text.h"
+#include "diagnosis/diagnose.h"
 #include "diagnosis/diagnosis_task.h"
 
 namespace kalkora::sampler {
 
-// An item as a learner answers it: the task the diagnosis reads, and the window's verdict on
-// the learner's field texts (its own comparison).
+// The window's verdict on the learner's field texts (its own comparison), and the diagnosis
+// of a wrong answer.
+using Verdict = std::function<bool(const std::vector<Text>& fields)>;
+using Diagnosis = std::function<std::optional<diagnosis::Diagnosis>(const std::vector<Text>&)>;
+
+// One row of an item (or one stage, one line of a division) as a learner answers it.
+struct AnswerRow {
+  std::vector<Text> expected;  // each field's expected text, as the learner types it
+  bool fraction = false;       // a numerator over a denominator: "num/den" stands for both
+  Verdict right;
+  Diagnosis diagnose;
+};
+
+// An item as a learner answers it: one row, or (`staged`) its stages or lines in the order the
+// window asks them, numbered from 1.
 struct Answering {
-  diagnosis::DiagnosisTask task;
-  std::function<bool(const std::vector<Text>& fields)> right;
+  Answering() = default;
+  // One row, diagnosed with the task.
+  Answering(diagnosis::DiagnosisTask task, Verdict right);
+
+  std::vector<AnswerRow> rows;
+  bool staged = false;
 };
 
 struct Sampler {

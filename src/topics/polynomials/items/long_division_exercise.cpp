@@ -27,6 +27,10 @@ int FieldLength(const fractions::DivisionStep& step) {
   return step.kind == fractions::DivisionAnswer::QuotientTerm ? 5 : 20;
 }
 
+bool IsRightAnswer(const fractions::DivisionStep& step, TextView typed) {
+  return typed == step.answer;
+}
+
 DivisionProgress::DivisionProgress(fractions::WrittenDivision division)
     : division_(std::move(division)), answered_(division_.steps.size()) {}
 
@@ -48,7 +52,7 @@ const Text& DivisionProgress::typed(int number) const {
 
 std::optional<practice::Verdict> DivisionProgress::answer(TextView typed) {
   if (typed.empty() || finished()) return std::nullopt;
-  const practice::Verdict verdict = practice::JudgeAnswer(typed == step(current_).answer);
+  const practice::Verdict verdict = practice::JudgeAnswer(IsRightAnswer(step(current_), typed));
   if (practice::IsFinal(verdict)) {
     Answered& answered = answered_[static_cast<std::size_t>(current_ - 1)];
     answered.state = verdict == practice::Verdict::WrongSecond ? State::Shown : State::Right;

@@ -36,6 +36,9 @@ Text AcceptedKeys(char16_t letter);
 // How many characters a field holds: a quotient term 5, a line 20.
 int FieldLength(const fractions::DivisionStep& step);
 
+// Whether the learner's text is the step's answer: exactly its expected text.
+bool IsRightAnswer(const fractions::DivisionStep& step, TextView typed);
+
 // The division as the learner works through it: the answer asked now (DivSchritt) and, for
 // every answer, whether it was answered right or shown after two wrong answers, with the
 // learner's last text.

@@ -115,7 +115,7 @@ TEST(DivideRaiseDiagnosis, TableOfErrors) {
       {divide,
        fraction(u"28·o^1^0", u"35·o^3", u"4o^7", u"5"),
        {u"28o^7", u"35"},
-       "form-andere-form"},
+       "bruch-nicht-gekuerzt"},
       {divide, fraction(u"28·o^1^0", u"35·o^3", u"4o^7", u"5"), {u"4o^13", u"5"}, "hochzahl"},
       {divide, fraction(u"28·o^1^0", u"35·o^3", u"4o^7", u"5"), {u"4o^7", u"6"}, "koeffizient"},
       {{DivideRaiseMode::Divide, 3},
