@@ -64,7 +64,8 @@ foreach(size 16 32 48 64 128 256)
   endif()
 endforeach()
 
-# The AppStream metainfo: this component, launched by this entry, in this release.
+# The AppStream metainfo: this component, launched by this entry, in this release, under this
+# licence.
 read_installed("${DATADIR}/metainfo/${ID}.metainfo.xml" metainfo)
 foreach(element
     "<id>${ID}</id>"
@@ -73,7 +74,7 @@ foreach(element
     "<content_rating type=\"oars-1.1\""
     "<screenshot type=\"default\">"
     "<developer_name>"
-    "<project_license>")
+    "<project_license>${LICENSE}</project_license>")
   string(FIND "${metainfo}" "${element}" at)
   if(at EQUAL -1)
     fail("metainfo: no ${element}")
