@@ -9,6 +9,7 @@
 #include "app/window_set.h"
 #include "drawing/fonts.h"
 #include "frame/sized_icon.h"
+#include "frame/window_scale.h"
 
 namespace kalkora {
 
@@ -31,6 +32,9 @@ void PrepareApplication(QApplication& app) {
 }
 
 TfrmKalkora& StartKalkora() {
+  // On a screen too small for the windows they show their client areas smaller; the scale is
+  // chosen before they are made.
+  ChooseWindowScale(TfrmKalkora::kClientSize);
   CreateWindows();
   TfrmKalkora& main = *Windows().frmKalkora;
   main.centreOnScreen();

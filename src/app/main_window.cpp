@@ -36,7 +36,7 @@ using namespace selection;
 
 TfrmKalkora::TfrmKalkora()
     : KalkoraWindow(
-          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), QSize(1016, 722)}) {
+          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), kClientSize}) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);
@@ -52,7 +52,7 @@ TfrmKalkora::~TfrmKalkora() = default;
 
 void TfrmKalkora::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
-  canvas.translate(clientArea()->pos());
+  canvas.translate(clientOrigin());
   FormPaint(canvas);
 }
 

@@ -20,6 +20,9 @@ class TfrmKalkora : public KalkoraWindow {
   Q_OBJECT
 
  public:
+  // The client size of the main window, the largest of the program's windows.
+  static constexpr QSize kClientSize{1016, 722};
+
   TfrmKalkora();
 
   // Recomputes FullScreen from the screen size (maximising on a 1024 × 768 screen), sets the

@@ -1,4 +1,5 @@
-// kalkora-screenshot [--fail-on-blank] [--may-be-blank WINDOW]... FOLDER [NAME-FILTER]
+// kalkora-screenshot [--fail-on-blank] [--may-be-blank WINDOW]... [--screen WxH [--panel PX]]
+//                    FOLDER [NAME-FILTER]
 // Renders the main window and the windows opened from its menu into PNG files, offscreen,
 // with a fixed random seed so that the pictures can be compared from run to run: the scenes of
 // shots.cpp, and every other command of the menu, found by walking it. A dialog a command shows
@@ -6,11 +7,15 @@
 // and then closed.
 // --fail-on-blank: exits with 1 when a picture is blank (almost all of it one colour), except
 // pictures of the windows named by --may-be-blank (object names, "frmBruchM").
+// --screen: the windows as on a screen of this size, less a panel of PX rows (0 unless given):
+// scaled down as the program scales them where they would not fit (maximised on 1024 × 768).
+// QT_SCALE_FACTOR=2 in the environment pictures them at a device pixel ratio of 2.
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -20,9 +25,11 @@
 #include "base/random.h"
 #include "blank_pictures.h"
 #include "frame/kalkora_window.h"
+#include "frame/window_scale.h"
 #include "learner_moves.h"
 #include "menu_shots.h"
 #include "object_name.h"
+#include "offscreen_screen.h"
 #include "shots.h"
 
 namespace {
@@ -32,6 +39,8 @@ struct Options {
   QString filter;
   bool failOnBlank = false;
   QStringList mayBeBlank;
+  QSize screen;  // invalid: the offscreen platform's own screen
+  int panel = 0;
 };
 
 bool ReadOptions(const QStringList& arguments, Options& options) {
@@ -41,6 +50,13 @@ bool ReadOptions(const QStringList& arguments, Options& options) {
       options.failOnBlank = true;
     } else if (arguments[i] == QLatin1String("--may-be-blank") && i + 1 < arguments.size()) {
       options.mayBeBlank << arguments[++i];
+    } else if (arguments[i] == QLatin1String("--screen") && i + 1 < arguments.size()) {
+      options.screen = kalkora::ScreenSizeOf(arguments[++i].toLatin1());
+      if (!options.screen.isValid()) return false;
+    } else if (arguments[i] == QLatin1String("--panel") && i + 1 < arguments.size()) {
+      bool read = false;
+      options.panel = arguments[++i].toInt(&read);
+      if (!read || options.panel < 0) return false;
     } else if (arguments[i].startsWith(QLatin1String("--"))) {
       return false;
     } else {
@@ -134,13 +150,19 @@ bool TriggerMenuItem(QAction& item, Pictures& pictures, const QString& file, int
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const QTemporaryDir screenFolder;
+  if (const QSize screen = kalkora::ScreenSizeOf(kalkora::ScreenArgument(argc, argv));
+      screen.isValid() && !kalkora::UseOffscreenScreen(screen, screenFolder)) {
+    std::fprintf(stderr, "cannot configure a screen of that size\n");
+    return 1;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Options options;
   if (!ReadOptions(QApplication::arguments(), options)) {
     std::fprintf(stderr,
                  "usage: kalkora-screenshot [--fail-on-blank] [--may-be-blank WINDOW]... "
-                 "FOLDER [NAME-FILTER]\n");
+                 "[--screen WxH [--panel PX]] FOLDER [NAME-FILTER]\n");
     return 2;
   }
   if (!QDir().mkpath(options.folder.path())) {
@@ -149,6 +171,11 @@ int main(int argc, char* argv[]) {
   }
 
   kalkora::PrepareApplication(app);
+  if (options.screen.isValid()) {
+    // The scale the program chooses on such a screen (the offscreen platform has no panel).
+    kalkora::SetWindowScale(kalkora::FittingScale(options.screen - QSize(0, options.panel),
+                                                  kalkora::TfrmKalkora::kClientSize));
+  }
   kalkora::SetRandomSeed(kalkora::screenshot::kScreenshotSeed);
   kalkora::TfrmKalkora& main = kalkora::StartKalkora();
   kalkora::screenshot::Settle();
