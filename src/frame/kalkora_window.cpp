@@ -205,7 +205,8 @@ void KalkoraWindow::moveEvent(QMoveEvent* event) {
 void KalkoraWindow::keepInsideAvailableArea() {
   if (!isVisible() || screen() == nullptr || windowHandle() == nullptr) return;
   const QRect area = screen()->availableGeometry();
-  QRect frame = frameGeometry();
+  // The window system's frame as it is now (the widget keeps the one it last asked for).
+  QRect frame = windowHandle()->frameGeometry();
   if (area.contains(frame) || frame.width() > area.width() || frame.height() > area.height()) {
     return;
   }
