@@ -78,6 +78,11 @@ void KalkoraWindow::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
+void KalkoraWindow::setDesignedClientHeight(int height) {
+  design_.clientSize.setHeight(height);
+  if (!(windowState() & Qt::WindowMaximized)) applyDesignedSize();
+}
+
 int KalkoraWindow::menuHeight() const { return menu_ ? menu_->sizeHint().height() : 0; }
 
 QPoint KalkoraWindow::clientOrigin() const { return QPoint(0, menuHeight()); }

@@ -41,6 +41,9 @@ class KalkoraWindow : public QWidget {
   // first shown.
   QMenuBar* mainMenu() const { return menu_; }
   QSize designedClientSize() const { return design_.clientSize; }
+  // Changes the designed height of the client area at run time (the formula sheets) and takes
+  // the new size unless the window is maximised.
+  void setDesignedClientHeight(int height);
 
   // Places the window in the middle of the screen (the main window at start).
   void centreOnScreen() { centreOn(nullptr); }
