@@ -5,9 +5,11 @@
 
 #include "app/main_window.h"
 #include "app/title_page.h"
+#include "app/toolkit_translation.h"
 #include "app/window_set.h"
 #include "drawing/fonts.h"
 #include "frame/sized_icon.h"
+#include "frame/window_scale.h"
 
 namespace kalkora {
 
@@ -20,6 +22,8 @@ void PrepareApplication(QApplication& app) {
   // "Arial" and the Symbol glyphs come from the program's own resources, so every text has the
   // same widths on every machine.
   LoadProgramFonts();
+  // The file and print dialogs speak German too.
+  LoadGermanToolkitTexts();
   // The desktop pairs the windows with the installed desktop entry (name and icon in the task
   // bar) by this name; the window icon is the picture that entry installs, in its PNG sizes.
   QGuiApplication::setDesktopFileName(QStringLiteral(KALKORA_APPLICATION_ID));
@@ -28,6 +32,9 @@ void PrepareApplication(QApplication& app) {
 }
 
 TfrmKalkora& StartKalkora() {
+  // On a screen too small for the windows they show their client areas smaller; the scale is
+  // chosen before they are made.
+  ChooseWindowScale(TfrmKalkora::kClientSize);
   CreateWindows();
   TfrmKalkora& main = *Windows().frmKalkora;
   main.centreOnScreen();

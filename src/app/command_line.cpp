@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/toolkit_translation.h"
 #include "app/version.h"
 #include "drawing/fonts.h"
 #include "frame/file_writing.h"
@@ -405,6 +406,7 @@ int RunWithoutWindow(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(kProgram);
   QCoreApplication::setApplicationVersion(QStringLiteral(KALKORA_VERSION));
   LoadProgramFonts();
+  LoadGermanToolkitTexts();  // "Aufruf:" and "Optionen:" of the help
   QTextStream out(stdout);
   QTextStream err(stderr);
   return RunCommandLine(arguments, out, err);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "app/about_window.h"
 #include "app/title_page.h"
 #include "app/window_set.h"
 #include "app/worksheet_dialog.h"
@@ -13,6 +14,7 @@
 #include "practice/evaluation_window.h"
 #include "reference/concept_window.h"
 #include "reference/formula_sheet_window.h"
+#include "reference/input_help_window.h"
 #include "topics/fractions/windows/fraction_examples_window.h"
 #include "topics/fractions/windows/fraction_exercise_window.h"
 #include "topics/fractions/windows/unlike_denominators_window.h"
@@ -34,7 +36,7 @@ using namespace selection;
 
 TfrmKalkora::TfrmKalkora()
     : KalkoraWindow(
-          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), QSize(1016, 722)}) {
+          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), kClientSize}) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);
@@ -46,9 +48,11 @@ TfrmKalkora::TfrmKalkora()
   lblVersion = titlePage->lblVersion();
 }
 
+TfrmKalkora::~TfrmKalkora() = default;
+
 void TfrmKalkora::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
-  canvas.translate(clientArea()->pos());
+  canvas.translate(clientOrigin());
   FormPaint(canvas);
 }
 
@@ -201,6 +205,12 @@ void TfrmKalkora::buildMenu() {
   QMenu* arbeitsblatt = addSubmenu(bar, "menArbeitsblatt", QStringLiteral("Arbeitsblatt"));
   addItem(arbeitsblatt, "menArbeitsblattErstellen", QStringLiteral("Arbeitsblatt erstellen …"),
           [this] { menArbeitsblattErstellenClick(); });
+
+  // Hilfe, the last menu of the bar: how answers are typed, and what Kalkora is.
+  QMenu* hilfe = addSubmenu(bar, "menHilfe", QStringLiteral("Hilfe"));
+  addItem(hilfe, "menEingabe", QStringLiteral("Eingabe von Antworten"),
+          [this] { menEingabeClick(); });
+  addItem(hilfe, "menUeber", QStringLiteral("Über Kalkora"), [this] { menUeberClick(); });
 }
 
 void TfrmKalkora::FormActivate() {
@@ -319,6 +329,17 @@ void TfrmKalkora::menArbeitsblattErstellenClick() {
   frmArbeitsblatt_->show();
   frmArbeitsblatt_->raise();
   frmArbeitsblatt_->activateWindow();
+}
+
+void TfrmKalkora::menEingabeClick() {
+  if (!frmEingabe_) frmEingabe_ = std::make_unique<TfrmEingabe>();
+  openModal(*frmEingabe_);
+}
+
+void TfrmKalkora::menUeberClick() {
+  // A small window over the main window, which stays visible.
+  if (!frmUeber_) frmUeber_ = std::make_unique<TfrmUeber>();
+  openModal(*frmUeber_, /*stayVisible=*/true);
 }
 
 void TfrmKalkora::menStufe23DivTBClick(int level) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <memory>
 
 #include "frame/kalkora_window.h"
 
@@ -12,19 +13,32 @@ class QPainter;
 namespace kalkora {
 
 class TfrmArbeitsblatt;
+class TfrmEingabe;
+class TfrmUeber;
 
 class TfrmKalkora : public KalkoraWindow {
   Q_OBJECT
 
  public:
+  // The client size of the main window, the largest of the program's windows.
+  static constexpr QSize kClientSize{1016, 722};
+
   TfrmKalkora();
 
   // Recomputes FullScreen from the screen size (maximising on a 1024 × 768 screen), sets the
   // palette and clears the selection values that tell two-mode windows apart.
   void FormActivate() override;
 
+  TfrmKalkora(const TfrmKalkora&) = delete;
+  TfrmKalkora& operator=(const TfrmKalkora&) = delete;
+  ~TfrmKalkora() override;
+
   // The dialog "Arbeitsblatt erstellen", made when it is first opened; null before.
   TfrmArbeitsblatt* frmArbeitsblatt() const { return frmArbeitsblatt_; }
+  // The windows of the menu "Hilfe", made when first opened (the program's 18 windows stay the
+  // ones made at start); null before.
+  TfrmEingabe* frmEingabe() const { return frmEingabe_.get(); }
+  TfrmUeber* frmUeber() const { return frmUeber_.get(); }
 
   // The title page (title_page.h): the paint box of the title texts, the sample-terms picture
   // and the version line.
@@ -73,8 +87,12 @@ class TfrmKalkora : public KalkoraWindow {
   void menAddSubUUClick(int level);
   void menStufe23DivTBClick(int level);
   void menArbeitsblattErstellenClick();
+  void menEingabeClick();
+  void menUeberClick();
 
   TfrmArbeitsblatt* frmArbeitsblatt_ = nullptr;
+  std::unique_ptr<TfrmEingabe> frmEingabe_;
+  std::unique_ptr<TfrmUeber> frmUeber_;
 };
 
 }  // namespace kalkora

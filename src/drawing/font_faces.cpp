@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace kalkora {
 namespace {
 
 constexpr int kMaxPoints = 500;
+constexpr char16_t kMultiplicationDot = u'·';
 
 QFont pixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
@@ -31,6 +33,11 @@ quint32 glyphIndex(const QRawFont& raw, char16_t c) {
   int count = 1;
   if (!raw.isValid() || !raw.glyphIndexesForChars(&ch, 1, &index, &count)) return 0;
   return count == 1 ? index : 0;
+}
+
+// The middle of a glyph's outline, in pixels right of the pen position.
+qreal inkCentre(const QRawFont& raw, quint32 index) {
+  return raw.pathForGlyph(index).boundingRect().center().x();
 }
 
 // Faces live until the application object goes; they hold font engines of that application.
@@ -102,6 +109,14 @@ Glyph FontFace::lookUp(char16_t c) const {
       const int symbolAdvance = (width * font_.pixelSize() + 500) / 1000;
       result.offset = (symbolAdvance - result.advance) / 2;
       result.advance = symbolAdvance;
+    } else if (kind_ == FaceKind::Arial && c == kMultiplicationDot) {
+      // Arial's multiplication dot has the width and the place of its full stop (only
+      // higher), and the layouts are made for that width; Liberation Sans 2 makes it a fifth
+      // wider. It takes the full stop's width and stands where the full stop stands, so every
+      // product keeps its length.
+      const quint32 stop = glyphIndex(raw_, u'.');
+      result.offset = qRound(inkCentre(raw_, stop) - inkCentre(raw_, result.index));
+      result.advance = QFontMetrics(font_).horizontalAdvance(QChar(u'.'));
     }
     return result;
   }

@@ -5,14 +5,20 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "base/selection.h"
 #include "frame/palette.h"
+#include "frame/scaled_client.h"
 #include "frame/screen.h"
+#include "frame/window_scale.h"
 
 namespace kalkora {
 
-KalkoraWindow::KalkoraWindow(const WindowDesign& design) : QWidget(nullptr), design_(design) {
+KalkoraWindow::KalkoraWindow(const WindowDesign& design)
+    : QWidget(nullptr), design_(design), scale_(WindowScale()) {
   setObjectName(design.objectName);
   setWindowTitle(design.caption);
 
@@ -33,7 +39,7 @@ QMenuBar* KalkoraWindow::ensureMenuBar() {
     menu_ = new QMenuBar(this);
     menu_->setObjectName("MainMenu");
     menu_->setNativeMenuBar(false);
-    menu_->stackUnder(client_);
+    menu_->stackUnder(scaled_ ? static_cast<QWidget*>(scaled_) : client_);
     placeMenuAndClientArea();
   }
   return menu_;
@@ -51,6 +57,15 @@ void KalkoraWindow::menSchliessenClick() { close(); }
 void KalkoraWindow::ensureChildren() {
   if (childrenMade_) return;
   childrenMade_ = true;
+  if (scale_ < 1) {
+    // The client area moves onto the widget the scaling view shows, with what it holds.
+    scaled_ = new ScaledClient(this, scale_, [this](QKeyEvent* event, QWidget* focus) {
+      return handleWindowKey(event, focus);
+    });
+    client_->setParent(scaled_->content());
+    client_->show();
+    if (menu_) menu_->stackUnder(scaled_);
+  }
   ensureMenuBar();
   makeChildren();
   // The menu may have items now, and so its height.
@@ -59,12 +74,24 @@ void KalkoraWindow::ensureChildren() {
 
 void KalkoraWindow::setVisible(bool visible) {
   if (visible) ensureChildren();
+  if (scaled_) scaled_->content()->setVisible(visible);
   QWidget::setVisible(visible);
 }
 
+void KalkoraWindow::setDesignedClientHeight(int height) {
+  design_.clientSize.setHeight(height);
+  if (!(windowState() & Qt::WindowMaximized)) applyDesignedSize();
+}
+
+int KalkoraWindow::menuHeight() const { return menu_ ? menu_->sizeHint().height() : 0; }
+
+QPoint KalkoraWindow::clientOrigin() const { return QPoint(0, menuHeight()); }
+
 void KalkoraWindow::applyDesignedSize() {
-  const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
-  const QSize outer(design_.clientSize.width(), design_.clientSize.height() + menuHeight);
+  // A scaled client area takes its designed size times the scale, whole pixels that hold it.
+  const QSize outer(
+      static_cast<int>(std::ceil(design_.clientSize.width() * scale_)),
+      static_cast<int>(std::ceil(design_.clientSize.height() * scale_)) + menuHeight());
   setMinimumSize(outer);
   setMaximumSize(outer);
   resize(outer);
@@ -72,13 +99,19 @@ void KalkoraWindow::applyDesignedSize() {
 }
 
 void KalkoraWindow::placeMenuAndClientArea() {
-  const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+  const int menuHeight = this->menuHeight();
   if (menu_) menu_->setGeometry(0, 0, width(), menuHeight);
+  const QRect region(0, menuHeight, width(), height() - menuHeight);
+  QPoint clientTopLeft = region.topLeft();
+  QSize room = region.size();
+  if (scaled_) {
+    scaled_->place(region);
+    clientTopLeft = QPoint(0, 0);
+    room = scaled_->content()->size();
+  }
   // The client area keeps its designed size, or fills the window while maximised.
-  const QSize clientSize = (windowState() & Qt::WindowMaximized)
-                               ? QSize(width(), height() - menuHeight)
-                               : design_.clientSize;
-  client_->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
+  const QSize clientSize = (windowState() & Qt::WindowMaximized) ? room : design_.clientSize;
+  client_->setGeometry(QRect(clientTopLeft, clientSize));
 }
 
 void KalkoraWindow::setBackground(const QColor& colour) {
@@ -131,20 +164,31 @@ void KalkoraWindow::centreOn(const QWidget* reference) {
 }
 
 void KalkoraWindow::keyPressEvent(QKeyEvent* event) {
+  if (!handleWindowKey(event, focusWidget())) QWidget::keyPressEvent(event);
+}
+
+bool KalkoraWindow::handleWindowKey(QKeyEvent* event, QWidget* focus) {
   const int key = event->key();
   if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && closesOnEscape()) {
     menSchliessenClick();
-    return;
+    return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // A focused button lets Enter through to its window; press it as Space would.
-    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    auto* button = qobject_cast<QAbstractButton*>(focus);
     if (button && button->isVisible() && button->isEnabled()) {
       button->click();
-      return;
+      return true;
     }
   }
-  QWidget::keyPressEvent(event);
+  return false;
+}
+
+void KalkoraWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (scaled_ && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
+    scaled_->follow(*this);
+  }
 }
 
 void KalkoraWindow::closeEvent(QCloseEvent* event) {
@@ -152,7 +196,37 @@ void KalkoraWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit closed();
 }
 
+void KalkoraWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager reports its frame only once the window is shown, and may have placed
+  // the window so that the frame reaches under a panel or off the screen: the window moves to
+  // the middle of the available area then (once; a window that lies inside stays where it is).
+  if (isVisible() && OnRealScreen() && !(windowState() & Qt::WindowMaximized)) {
+    QMetaObject::invokeMethod(
+        this, [this] { keepInsideAvailableArea(); }, Qt::QueuedConnection);
+  }
+}
+
+void KalkoraWindow::keepInsideAvailableArea() {
+  if (!isVisible() || screen() == nullptr || windowHandle() == nullptr) return;
+  const QRect area = screen()->availableGeometry();
+  // The window system's frame as it is now (the widget keeps the one it last asked for).
+  QRect frame = windowHandle()->frameGeometry();
+  if (area.contains(frame) || frame.width() > area.width() || frame.height() > area.height()) {
+    return;
+  }
+  // At most twice each time the window is shown, so that a window manager that places it
+  // elsewhere cannot make the window and the manager move it by turns.
+  if (placingMoves_ >= 2) return;
+  ++placingMoves_;
+  frame.moveCenter(area.center());
+  // The frame's corner, which every window manager reads alike (a plain move names the
+  // window's corner, which some managers take for the frame's).
+  windowHandle()->setFramePosition(frame.topLeft());
+}
+
 void KalkoraWindow::showEvent(QShowEvent* event) {
+  placingMoves_ = 0;
   // The menu has its items now, and so its height: the client area goes below it.
   if (!(windowState() & Qt::WindowMaximized)) applyDesignedSize();
   QWidget::showEvent(event);

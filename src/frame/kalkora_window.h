@@ -8,6 +8,8 @@
 
 namespace kalkora {
 
+class ScaledClient;
+
 enum class TitleBarButtons {
   CloseOnly,  // system menu and close box, no minimise or maximise box
   None,       // a dialog frame without title-bar buttons (the window closes itself)
@@ -29,12 +31,19 @@ class KalkoraWindow : public QWidget {
  public:
   explicit KalkoraWindow(const WindowDesign& design);
 
-  // Children are placed on the client area in client pixels.
+  // Children are placed on the client area in client pixels. On a screen too small for the
+  // designed size the client area is drawn scaled by WindowScale() (window_scale.h), in the
+  // same client pixels.
   QWidget* clientArea() const { return client_; }
+  // Where the client area begins on the window (below the menu bar), in the window's pixels.
+  QPoint clientOrigin() const;
   // The window's menu bar; a window whose menu is made with its controls has none until it is
   // first shown.
   QMenuBar* mainMenu() const { return menu_; }
   QSize designedClientSize() const { return design_.clientSize; }
+  // Changes the designed height of the client area at run time (the formula sheets) and takes
+  // the new size unless the window is maximised.
+  void setDesignedClientHeight(int height);
 
   // Places the window in the middle of the screen (the main window at start).
   void centreOnScreen() { centreOn(nullptr); }
@@ -82,8 +91,17 @@ class KalkoraWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Escape and Enter as keyPressEvent describes them, with the control that has the keyboard;
+  // returns whether the key was used.
+  bool handleWindowKey(QKeyEvent* event, QWidget* focus);
+  // Moves a window whose frame lies partly outside the screen's available area into its
+  // middle, where it fits.
+  void keepInsideAvailableArea();
+  int menuHeight() const;
   void applyDesignedSize();
   void placeMenuAndClientArea();
   void centreOn(const QWidget* reference);
@@ -91,6 +109,11 @@ class KalkoraWindow : public QWidget {
   WindowDesign design_;
   QMenuBar* menu_ = nullptr;
   QWidget* client_ = nullptr;
+  // On a screen too small for the designed size (a scale below 1) the client area lies on the
+  // content of a scaling view, made with the controls.
+  double scale_ = 1;
+  ScaledClient* scaled_ = nullptr;
+  int placingMoves_ = 0;  // moves into the available area since the window was shown
   bool childrenMade_ = false;
 };
 

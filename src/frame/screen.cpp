@@ -19,4 +19,9 @@ QSize ScreenSize() {
 
 void SetScreenSizeForTesting(std::optional<QSize> size) { simulatedSize() = size; }
 
+bool OnRealScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 }  // namespace kalkora

@@ -1,8 +1,13 @@
 #include "frame/status_pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <cmath>
+#include <map>
+
+#include "frame/window_scale.h"
 
 namespace kalkora {
 namespace {
@@ -10,11 +15,27 @@ namespace {
 constexpr QSize kFaceSize{63, 69};
 constexpr QSize kMarkSize{40, 40};
 
-QPixmap transparentPixmap(QSize size) {
-  QPixmap pixmap(size);
+// The pictures are drawn at the resolution they are shown at, so that they stay sharp: the
+// screen's device pixel ratio times the scale of the windows' client areas.
+double pictureResolution() { return qApp->devicePixelRatio() * WindowScale(); }
+
+QPixmap transparentPixmap(QSize size, double resolution) {
+  QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * resolution)),
+                       static_cast<int>(std::ceil(size.height() * resolution))));
+  pixmap.setDevicePixelRatio(resolution);
   pixmap.fill(Qt::transparent);
   return pixmap;
 }
+
+// A painter on the picture in its designed pixels. The toolkit scales a painter by a ratio
+// above 1 itself, but not by one below 1 (the windows' scale on a small screen).
+class PicturePainter : public QPainter {
+ public:
+  PicturePainter(QPixmap& pixmap, double resolution) : QPainter(&pixmap) {
+    if (resolution < 1) scale(resolution, resolution);
+    setRenderHint(QPainter::Antialiasing);
+  }
+};
 
 struct FaceStyle {
   QColor skin;
@@ -32,11 +53,10 @@ FaceStyle styleOf(Face face) {
   return {Qt::gray, Qt::black, 0};
 }
 
-QPixmap drawFace(Face face) {
+QPixmap drawFace(Face face, double resolution) {
   const FaceStyle style = styleOf(face);
-  QPixmap pixmap = transparentPixmap(kFaceSize);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
+  QPixmap pixmap = transparentPixmap(kFaceSize, resolution);
+  PicturePainter painter(pixmap, resolution);
 
   const QRectF head(3.5, 6.5, 56, 56);
   painter.setPen(QPen(style.outline, 3));
@@ -58,43 +78,55 @@ QPixmap drawFace(Face face) {
   return pixmap;
 }
 
-QPixmap drawTick() {
-  QPixmap pixmap = transparentPixmap(kMarkSize);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
+QPixmap drawTick(double resolution) {
+  QPixmap pixmap = transparentPixmap(kMarkSize, resolution);
+  PicturePainter painter(pixmap, resolution);
   painter.setPen(QPen(QColor(0, 160, 40), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   const std::array<QPointF, 3> stroke{QPointF(7, 21), QPointF(16, 31), QPointF(33, 9)};
   painter.drawPolyline(stroke.data(), static_cast<int>(stroke.size()));
   return pixmap;
 }
 
-QPixmap drawCross() {
-  QPixmap pixmap = transparentPixmap(kMarkSize);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
+QPixmap drawCross(double resolution) {
+  QPixmap pixmap = transparentPixmap(kMarkSize, resolution);
+  PicturePainter painter(pixmap, resolution);
   painter.setPen(QPen(QColor(220, 0, 0), 6, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(QPointF(9, 9), QPointF(31, 31));
   painter.drawLine(QPointF(31, 9), QPointF(9, 31));
   return pixmap;
 }
 
+// The pictures of one resolution, drawn when first asked for and kept until the process ends
+// (a pixmap must not outlive the application object). Resolutions change only where a test or
+// a tool sets another scale.
+struct Pictures {
+  std::array<QPixmap, 4> faces;
+  QPixmap tick;
+  QPixmap cross;
+};
+
+const Pictures& picturesNow() {
+  static auto* drawn = new std::map<double, Pictures>;
+  const double resolution = pictureResolution();
+  auto found = drawn->find(resolution);
+  if (found == drawn->end()) {
+    Pictures pictures{{drawFace(Face::Blue, resolution), drawFace(Face::Green, resolution),
+                       drawFace(Face::Red, resolution), drawFace(Face::Orange, resolution)},
+                      drawTick(resolution),
+                      drawCross(resolution)};
+    found = drawn->emplace(resolution, std::move(pictures)).first;
+  }
+  return found->second;
+}
+
 }  // namespace
 
 const QPixmap& FacePicture(Face face) {
-  // Kept until the process ends (a pixmap must not outlive the application object).
-  static const auto* faces = new std::array<QPixmap, 4>{
-      drawFace(Face::Blue), drawFace(Face::Green), drawFace(Face::Red), drawFace(Face::Orange)};
-  return (*faces)[static_cast<std::size_t>(face)];
+  return picturesNow().faces[static_cast<std::size_t>(face)];
 }
 
-const QPixmap& TickPicture() {
-  static const auto* tick = new QPixmap(drawTick());
-  return *tick;
-}
+const QPixmap& TickPicture() { return picturesNow().tick; }
 
-const QPixmap& CrossPicture() {
-  static const auto* cross = new QPixmap(drawCross());
-  return *cross;
-}
+const QPixmap& CrossPicture() { return picturesNow().cross; }
 
 }  // namespace kalkora

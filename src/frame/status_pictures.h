@@ -1,7 +1,9 @@
 #pragma once
 // The program's shared icons, drawn once at run time: the status faces of an exercise item
 // (63 × 69 pixels) and the tick and cross of an attempt (40 × 40 pixels), on a transparent
-// background.
+// background. They are drawn at the resolution they are shown at (the screen's device pixel
+// ratio times the windows' scale, window_scale.h), so they stay sharp: their pixmaps have that
+// device pixel ratio.
 
 #include <QPixmap>
 

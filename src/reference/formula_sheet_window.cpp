@@ -57,26 +57,10 @@ void TfrmFormeln::centreOnOpener() {
   }
 }
 
-void TfrmFormeln::applySheetHeight() {
-  const QSize outer(kDesignedClient.width(), clientHeight_ + mainMenu()->sizeHint().height());
-  setMinimumSize(outer);
-  setMaximumSize(outer);
-  resize(outer);
-  clientArea()->resize(kDesignedClient.width(), clientHeight_);
-}
+void TfrmFormeln::applySheetHeight() { setDesignedClientHeight(clientHeight_); }
 
 void TfrmFormeln::pntPaint(QPainter& canvas) {
   DrawFormulaSheet(canvas, selection::selFormulaTopic);
-}
-
-void TfrmFormeln::showEvent(QShowEvent* event) {
-  ReferenceWindow::showEvent(event);  // the designed size
-  applySheetHeight();
-}
-
-void TfrmFormeln::resizeEvent(QResizeEvent* event) {
-  ReferenceWindow::resizeEvent(event);  // places the client area at its designed size
-  clientArea()->resize(kDesignedClient.width(), clientHeight_);
 }
 
 }  // namespace kalkora

@@ -22,8 +22,6 @@ class TfrmFormeln : public ReferenceWindow {
  protected:
   void makeChildren() override;
   void pntPaint(QPainter& canvas) override;
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void applySheetHeight();

@@ -66,10 +66,10 @@ TEST(CommandLine, VersionAndHelpInTheUsualForm) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, QString());
   for (const char* shown :
-       {"Usage:", "-h, --help", "-v, --version", "--worksheet-kinds", "--worksheet <ART>",
-        "--level <N>", "--count <N>", "--seed <S>", "--no-key", "--title <TEXT>",
-        "-o, --output <DATEI.pdf>", "--export-results <DATEI.csv>", "--learner <NAME>",
-        "Ohne Optionen öffnet Kalkora sein Fenster.",
+       {"Aufruf:", "Optionen:", "-h, --help", "-v, --version", "--worksheet-kinds",
+        "--worksheet <ART>", "--level <N>", "--count <N>", "--seed <S>", "--no-key",
+        "--title <TEXT>", "-o, --output <DATEI.pdf>", "--export-results <DATEI.csv>",
+        "--learner <NAME>", "Ohne Optionen öffnet Kalkora sein Fenster.",
         "kalkora --export-results DATEI.csv [--learner NAME]"}) {
     EXPECT_TRUE(help.out.contains(QString::fromUtf8(shown))) << shown;
   }
@@ -217,6 +217,11 @@ QProcess* Started(const QStringList& arguments) {
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // A machine set to English: the program's answers are German all the same.
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+  environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
+  environment.remove(QStringLiteral("LC_ALL"));
+  environment.remove(QStringLiteral("LC_MESSAGES"));
   program->setProcessEnvironment(environment);
   program->start(QStringLiteral(KALKORA_EXECUTABLE), arguments);
   return program;
@@ -260,7 +265,10 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
   ASSERT_TRUE(help->waitForFinished(60000));
   EXPECT_EQ(help->exitCode(), 0);
   const QString out = QString::fromUtf8(help->readAllStandardOutput());
-  EXPECT_TRUE(out.startsWith(QStringLiteral("Usage: "))) << out.toStdString();
+  // The toolkit's words of the help are German too.
+  EXPECT_TRUE(out.startsWith(QStringLiteral("Aufruf: "))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("\nOptionen:\n"))) << out.toStdString();
+  EXPECT_FALSE(out.contains(QStringLiteral("Usage:"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("--worksheet <ART>"))) << out.toStdString();
 }
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/about_window.h"
 #include "app/window_set.h"
 #include "app/worksheet_dialog.h"
 #include "base/shared_functions.h"
@@ -25,8 +26,9 @@
 #include "practice/evaluation_window.h"
 #include "practice/example_window.h"
 #include "practice/practice_run.h"
-#include "topics/terms/windows/substitution_exercise_window.h"
+#include "reference/input_help_window.h"
 #include "topics/terms/items/term_record.h"
+#include "topics/terms/windows/substitution_exercise_window.h"
 #include "worksheet/sheet_layout.h"
 
 namespace kalkora {
@@ -278,6 +280,50 @@ TEST_F(KeyboardOnlyTest, TheStepwiseFractionExamplesWithoutTheMouse) {
   press(Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(mainWindow().isVisible());
+}
+
+TEST_F(KeyboardOnlyTest, TheHelpMenuWithoutTheMouse) {
+  // "Hilfe" is the last menu of the bar.
+  const QList<QAction*> menus = mainWindow().mainMenu()->actions();
+  ASSERT_FALSE(menus.isEmpty());
+  EXPECT_EQ(menus.last()->text(), QStringLiteral("Hilfe"));
+
+  // "Eingabe von Antworten" takes the main window's place, Escape brings it back.
+  openMenuBarMenu(QStringLiteral("Hilfe"));
+  choose(QStringLiteral("Eingabe von Antworten"), Qt::Key_Return);
+  QWidget* input = openChildWindow();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input, mainWindow().frmEingabe());
+  EXPECT_EQ(input->windowTitle(), QStringLiteral("Eingabe von Antworten"));
+  EXPECT_FALSE(mainWindow().isVisible());
+  activate(input);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(input->isVisible());
+  EXPECT_TRUE(mainWindow().isVisible());
+
+  // "Über Kalkora" opens over the main window with the keyboard on "Schließen"; it names the
+  // version, the licence and the fonts' licences. Escape closes it, and so does Enter.
+  for (const Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return}) {
+    activate(&mainWindow());
+    openMenuBarMenu(QStringLiteral("Hilfe"));
+    choose(QString::fromUtf8("Über Kalkora"), Qt::Key_Return);
+    TfrmUeber* about = mainWindow().frmUeber();
+    ASSERT_NE(about, nullptr);
+    ASSERT_EQ(openChildWindow(), about);
+    EXPECT_TRUE(mainWindow().isVisible());
+    activate(about);
+    EXPECT_EQ(QApplication::focusWidget(), about->btnSchliessen);
+    EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Version 3.10"));
+    EXPECT_TRUE(about->lblLizenz->text().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(about->lblLizenz->text().contains(QStringLiteral("GNU General Public License")));
+    EXPECT_TRUE(about->lblSchriften->text().contains(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(about->lblSchriften->text().contains(QStringLiteral("SIL Open Font License 1.1")));
+    EXPECT_TRUE(about->lblSchriften->text().contains(QStringLiteral("DejaVu Sans")));
+    EXPECT_TRUE(about->lblSchriften->text().contains(QStringLiteral("Bitstream Vera")));
+    press(closing);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(mainWindow().isVisible());
+  }
 }
 
 TEST_F(KeyboardOnlyTest, EscapeKeepsTheMainWindowAndTheRunningCountUp) {

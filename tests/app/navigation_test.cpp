@@ -154,6 +154,9 @@ TEST_F(ProgramTest, MainWindowHasItsCaptionSizeAndMenuTree) {
       "      Stufe 3",
       "Arbeitsblatt",
       "  Arbeitsblatt erstellen …",
+      "Hilfe",
+      "  Eingabe von Antworten",
+      "  Über Kalkora",
   };
   EXPECT_EQ(lines, expected);
 }

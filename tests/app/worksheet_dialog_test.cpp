@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,6 +208,53 @@ TEST_F(WorksheetDialogTest, SavesTheSheetAsPdfThroughTheFileDialog) {
   EXPECT_EQ(dialog.lblMeldung->text(), QStringLiteral("Gespeichert: %1").arg(path));
 }
 
+// The captions of the buttons of a dialog's button box, as shown.
+QStringList ButtonCaptions(const QWidget& dialog) {
+  QStringList captions;
+  for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+    for (const QAbstractButton* button : box->buttons()) captions << Shown(button);
+  }
+  return captions;
+}
+
+TEST_F(WorksheetDialogTest, TheToolkitsDialogsSpeakGermanOnAnEnglishMachine) {
+  ASSERT_EQ(QLocale().language(), QLocale::English);
+  TfrmArbeitsblatt& dialog = open();
+  QTest::mouseClick(dialog.btnPdf, Qt::LeftButton);
+  ProcessEvents();
+  auto* files = test::ShownDialog<QFileDialog>("dlgSpeichern");
+  ASSERT_NE(files, nullptr);
+  // The toolkit's own dialog, drawn by the program (no dialog of the desktop).
+  ASSERT_NE(files->findChild<QDialogButtonBox*>(), nullptr);
+  const QStringList fileButtons = ButtonCaptions(*files);
+  EXPECT_TRUE(fileButtons.contains(QStringLiteral("Speichern")))
+      << fileButtons.join(u',').toStdString();
+  EXPECT_TRUE(fileButtons.contains(QStringLiteral("Abbrechen")))
+      << fileButtons.join(u',').toStdString();
+  EXPECT_FALSE(fileButtons.contains(QStringLiteral("Save")));
+  EXPECT_FALSE(fileButtons.contains(QStringLiteral("Cancel")));
+  auto* lookIn = files->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  ASSERT_NE(lookIn, nullptr);
+  EXPECT_EQ(lookIn->text().remove(u'&'), QStringLiteral("Suchen in:"));
+  files->reject();
+  ProcessEvents();
+
+  QTest::mouseClick(dialog.btnDrucken, Qt::LeftButton);
+  ProcessEvents();
+  auto* print = test::ShownDialog<QPrintDialog>("dlgDrucken");
+  ASSERT_NE(print, nullptr);
+  const QStringList printButtons = ButtonCaptions(*print);
+  EXPECT_TRUE(printButtons.contains(QStringLiteral("Drucken")))
+      << printButtons.join(u',').toStdString();
+  EXPECT_TRUE(printButtons.contains(QStringLiteral("Abbrechen")))
+      << printButtons.join(u',').toStdString();
+  auto* properties = print->findChild<QAbstractButton*>(QStringLiteral("properties"));
+  ASSERT_NE(properties, nullptr);
+  EXPECT_EQ(Shown(properties), QStringLiteral("Eigenschaften"));
+  print->reject();
+  ProcessEvents();
+}
+
 TEST_F(WorksheetDialogTest, ABadSeedIsExplainedAndNothingIsWritten) {
   const QTemporaryDir folder;
   TfrmArbeitsblatt& dialog = open();
@@ -240,11 +288,11 @@ TEST_F(WorksheetDialogTest, PrintsThroughThePrintDialog) {
 
   auto* print = test::ShownDialog<QPrintDialog>("dlgDrucken");
   ASSERT_NE(print, nullptr);
-  // No printer here but the dialog's own "Print to File (PDF)": into this file.
+  // No printer here but the dialog's own "In PDF-Datei drucken": into this file.
   const QString path = folder.filePath(QStringLiteral("gedruckt.pdf"));
   auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
   ASSERT_NE(printers, nullptr);
-  choose(printers, QStringLiteral("Print to File (PDF)"));
+  choose(printers, QStringLiteral("In PDF-Datei drucken"));
   auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
   ASSERT_NE(file, nullptr);
   typeInto(file, path);

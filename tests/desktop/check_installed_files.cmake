@@ -1,6 +1,8 @@
-# cmake -DPREFIX=… -DID=… -DVERSION=… -DBINDIR=… -DDATADIR=… -DPROGRAM=… -P check_installed_files.cmake
+# cmake -DPREFIX=… -DID=… -DVERSION=… -DLICENSE=… -DBINDIR=… -DDATADIR=… -DMANDIR=… -DPROGRAM=…
+#       -P check_installed_files.cmake
 # Checks what `cmake --install` put into PREFIX: the program, the desktop entry that starts it,
-# the icon in every size the entry names, and the AppStream metainfo of this release.
+# the icon in every size the entry names, the AppStream metainfo of this release and the
+# manual page of this version.
 set(failures "")
 macro(fail text)
   string(APPEND failures "  ${text}\n")
@@ -64,7 +66,8 @@ foreach(size 16 32 48 64 128 256)
   endif()
 endforeach()
 
-# The AppStream metainfo: this component, launched by this entry, in this release.
+# The AppStream metainfo: this component, launched by this entry, in this release, under this
+# licence.
 read_installed("${DATADIR}/metainfo/${ID}.metainfo.xml" metainfo)
 foreach(element
     "<id>${ID}</id>"
@@ -73,12 +76,16 @@ foreach(element
     "<content_rating type=\"oars-1.1\""
     "<screenshot type=\"default\">"
     "<developer_name>"
-    "<project_license>")
+    "<project_license>${LICENSE}</project_license>")
   string(FIND "${metainfo}" "${element}" at)
   if(at EQUAL -1)
     fail("metainfo: no ${element}")
   endif()
 endforeach()
+
+# The manual page kalkora(1) of this version.
+read_installed("${MANDIR}/man1/${PROGRAM}.1" manual)
+expect_line("${manual}" "\\.TH KALKORA 1 \"[0-9-]+\" \"Kalkora ${VERSION}\" .*" "manual page")
 
 if(failures)
   message(FATAL_ERROR "Installed into ${PREFIX}:\n${failures}")

@@ -107,6 +107,23 @@ TEST_P(Glyphs, TheSymbolEscapesDrawNotEqualElementAndImplies) {
   EXPECT_EQ(SymbolCharacter(u' '), u' ');
 }
 
+TEST_P(Glyphs, TheMultiplicationDotHasTheWidthAndPlaceOfArials) {
+  // Arial gives its middle dot the width of its full stop, and every product is laid out with
+  // it: ‹3·a·b› is exactly as long as ‹3.a.b›, at every size.
+  const bool bold = GetParam();
+  for (int size = 8; size <= 72; ++size) {
+    EXPECT_EQ(MarkupWidth(u"3·a·b", size, bold), MarkupWidth(u"3.a.b", size, bold)) << size;
+  }
+  // The dot stands where Arial has it, in the middle of that width as the full stop does: its
+  // ink lies where the full stop's ink lies, only higher.
+  const QRect dot = InkBox(drawn(arial, u'·'));
+  const QRect stop = InkBox(drawn(arial, u'.'));
+  ASSERT_FALSE(dot.isEmpty());
+  ASSERT_FALSE(stop.isEmpty());
+  EXPECT_LE(std::abs(dot.center().x() - stop.center().x()), 1) << dot.left() << " " << stop.left();
+  EXPECT_LT(dot.bottom(), stop.top());
+}
+
 INSTANTIATE_TEST_SUITE_P(Weights, Glyphs, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "bold" : "regular"; });
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <string>
 
+#include "arial_metrics.h"
 #include "drawing/fonts.h"
 #include "drawing/fraction_expression.h"
 #include "drawing/page.h"
@@ -20,7 +21,7 @@ using test::InkBox;
 
 const QColor kBlack(0, 0, 0);
 
-int w(QChar c, int points) { return QFontMetrics(ArialFont(points, true)).horizontalAdvance(c); }
+int w(QChar c, int points) { return test::ArialAdvance(c, points, true); }
 
 int w(const QString& text, int points) {
   int width = 0;

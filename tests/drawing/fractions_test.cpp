@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arial_metrics.h"
 #include "drawing/fonts.h"
 #include "drawing/fractions.h"
 #include "drawing/markup.h"
@@ -23,12 +24,7 @@ using test::Blank;
 using test::InkBox;
 
 // Pixel width of a plain text in bold "Arial", from the font metrics.
-int plain(const QString& text, int points) {
-  const QFontMetrics metrics(ArialFont(points, true));
-  int width = 0;
-  for (const QChar c : text) width += metrics.horizontalAdvance(c);
-  return width;
-}
+int plain(const QString& text, int points) { return test::ArialWidth(text, points, true); }
 
 class Fractions : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "arial_metrics.h"
 #include "drawing/fonts.h"
 #include "drawing/markup.h"
 #include "drawing/page.h"
@@ -42,9 +43,7 @@ class Reference {
   QPainter canvas_;
 };
 
-int advance(QChar c, int points, bool bold) {
-  return QFontMetrics(ArialFont(points, bold)).horizontalAdvance(c);
-}
+int advance(QChar c, int points, bool bold) { return test::ArialAdvance(c, points, bold); }
 
 class Markup : public ::testing::Test {
  protected:

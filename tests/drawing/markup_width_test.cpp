@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <string>
 
+#include "arial_metrics.h"
 #include "drawing/fonts.h"
 #include "drawing/markup.h"
 #include "drawing/page.h"
@@ -15,10 +16,7 @@ namespace {
 
 // Sum of the advances of the characters in "Arial" of this size.
 int plain(const QString& text, int points, bool bold) {
-  const QFontMetrics metrics(ArialFont(points, bold));
-  int width = 0;
-  for (const QChar c : text) width += metrics.horizontalAdvance(c);
-  return width;
+  return test::ArialWidth(text, points, bold);
 }
 
 struct WidthCase {

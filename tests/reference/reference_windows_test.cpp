@@ -18,6 +18,7 @@
 #include "reference/concept_pages.h"
 #include "reference/domain_pictures.h"
 #include "reference/formula_sheets.h"
+#include "reference/input_help_page.h"
 #include "reference_probe.h"
 
 namespace kalkora {
@@ -135,9 +136,26 @@ TEST_F(ProgramTest, FormulaSheetsTakeTheirHeightAndPicturesOverTheVisibleMainWin
   }
 }
 
+TEST_F(ProgramTest, TheInputHelpShowsItsPageInPlaceOfTheMainWindow) {
+  clickMenu("menEingabe");
+  QWidget* window = openChildWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Eingabe von Antworten"));
+  EXPECT_FALSE(mainWindow().isVisible());
+  SetPalette();
+  const QImage expected = test::Drawn(QSize(1016, 722), [](QPainter& canvas) {
+    canvas.translate(8, 11);
+    DrawInputHelpPage(canvas);
+  });
+  EXPECT_TRUE(test::SameImage(clientImage(window), expected));
+  window->close();
+  ProcessEvents();
+  EXPECT_TRUE(mainWindow().isVisible());
+}
+
 TEST_F(ProgramTest, EscapeAndSchliessenCloseTheReferenceScreens) {
-  for (const char* item :
-       {"menBegriffeT", "menBegriffeP", "menBegriffeB", "menFormelnT", "menFormelnP"}) {
+  for (const char* item : {"menBegriffeT", "menBegriffeP", "menBegriffeB", "menFormelnT",
+                           "menFormelnP", "menEingabe"}) {
     for (const bool escape : {true, false}) {
       clickMenu(item);
       auto* window = qobject_cast<KalkoraWindow*>(openChildWindow());

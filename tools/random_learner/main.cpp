@@ -7,56 +7,20 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <random>
 
 #include "app/application.h"
+#include "offscreen_screen.h"
 #include "random_learner.h"
 
-namespace {
-
-// The value of "--screen WxH" or "--screen=WxH", read before the application exists: the
-// offscreen platform takes its screen when it starts.
-QByteArray ScreenArgument(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) return argv[i + 1];
-    if (std::strncmp(argv[i], "--screen=", 9) == 0) return argv[i] + 9;
-  }
-  return {};
-}
-
-// Starts the offscreen platform with one screen of the size ("1024x768"); false for a size
-// that cannot be read.
-bool UseOffscreenScreen(const QByteArray& size, const QTemporaryDir& folder) {
-  const QList<QByteArray> sides = size.split('x');
-  bool widthRead = false;
-  bool heightRead = false;
-  const int width = sides.size() == 2 ? sides[0].toInt(&widthRead) : 0;
-  const int height = sides.size() == 2 ? sides[1].toInt(&heightRead) : 0;
-  if (!widthRead || !heightRead || width <= 0 || height <= 0) return false;
-  const QString path = folder.filePath(QStringLiteral("screen.json"));
-  QFile config(path);
-  if (!config.open(QIODevice::WriteOnly)) return false;
-  config.write(QStringLiteral("{\"screens\": [{\"name\": \"learner\", \"x\": 0, \"y\": 0, "
-                              "\"width\": %1, \"height\": %2, \"logicalDpiX\": 96, "
-                              "\"logicalDpiY\": 96, \"dpr\": 1}]}")
-                   .arg(width)
-                   .arg(height)
-                   .toUtf8());
-  config.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
-  return true;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  const QByteArray screen = ScreenArgument(argc, argv);
+  const QByteArray screen = kalkora::ScreenArgument(argc, argv);
+  const QSize screenSize = kalkora::ScreenSizeOf(screen);
   const QTemporaryDir folder;
-  if (!screen.isEmpty() && !UseOffscreenScreen(screen, folder)) {
+  if (!screen.isEmpty() &&
+      (!screenSize.isValid() || !kalkora::UseOffscreenScreen(screenSize, folder))) {
     std::fprintf(stderr, "--screen takes a size such as 1024x768\n");
     return 2;
   }

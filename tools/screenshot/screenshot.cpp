@@ -1,4 +1,5 @@
-// kalkora-screenshot [--seed N] [--fail-on-blank] [--may-be-blank WINDOW]... FOLDER [NAME-FILTER]
+// kalkora-screenshot [--seed N] [--fail-on-blank] [--may-be-blank WINDOW]...
+//                    [--screen WxH [--panel PX]] FOLDER [NAME-FILTER]
 // Renders the main window and the windows opened from its menu into PNG files, offscreen,
 // with a fixed random seed so that the pictures can be compared from run to run: the scenes of
 // shots.cpp, and every other command of the menu, found by walking it. A dialog a command shows
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
@@ -19,16 +21,18 @@
 #include "base/random.h"
 #include "blank_pictures.h"
 #include "frame/kalkora_window.h"
+#include "frame/window_scale.h"
 #include "learner_moves.h"
 #include "menu_shots.h"
 #include "object_name.h"
+#include "offscreen_screen.h"
 #include "shots.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kalkora-screenshot [--seed N] [--fail-on-blank] [--may-be-blank WINDOW]... FOLDER "
-    "[NAME-FILTER]\n";
+    "usage: kalkora-screenshot [--seed N] [--fail-on-blank] [--may-be-blank WINDOW]...\n"
+    "                          [--screen WxH [--panel PX]] FOLDER [NAME-FILTER]\n";
 
 constexpr char kHelp[] =
     "\nRenders the main window, every window and dialog its menu opens and the scenes of the\n"
@@ -42,6 +46,11 @@ constexpr char kHelp[] =
     "  --fail-on-blank        end with status 1 when a picture of a window is blank (one colour\n"
     "                         on almost all of it)\n"
     "  --may-be-blank WINDOW  let the window of this object name (frmBruchM) be blank\n"
+    "  --screen WxH           the windows as on a screen of this size: scaled down as the\n"
+    "                         program scales them where they would not fit (maximised on\n"
+    "                         1024 x 768); QT_SCALE_FACTOR=2 in the environment pictures them\n"
+    "                         at a device pixel ratio of 2\n"
+    "  --panel PX             with --screen: a panel of PX rows takes that much of the screen\n"
     "  --help                 show this help\n";
 
 struct Options {
@@ -51,6 +60,8 @@ struct Options {
   bool failOnBlank = false;
   QStringList mayBeBlank;
   bool help = false;
+  QSize screen;  // invalid: the offscreen platform's own screen
+  int panel = 0;
 };
 
 bool ReadOptions(const QStringList& arguments, Options& options) {
@@ -70,6 +81,13 @@ bool ReadOptions(const QStringList& arguments, Options& options) {
       bool number = false;
       options.seed = arguments[++i].toUInt(&number);
       if (!number) return false;
+    } else if (argument == QLatin1String("--screen") && valueFollows) {
+      options.screen = kalkora::ScreenSizeOf(arguments[++i].toLatin1());
+      if (!options.screen.isValid()) return false;
+    } else if (argument == QLatin1String("--panel") && valueFollows) {
+      bool read = false;
+      options.panel = arguments[++i].toInt(&read);
+      if (!read || options.panel < 0) return false;
     } else if (argument.startsWith(QLatin1String("--"))) {
       return false;
     } else {
@@ -163,6 +181,12 @@ bool TriggerMenuItem(QAction& item, Pictures& pictures, const QString& file, int
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const QTemporaryDir screenFolder;
+  if (const QSize screen = kalkora::ScreenSizeOf(kalkora::ScreenArgument(argc, argv));
+      screen.isValid() && !kalkora::UseOffscreenScreen(screen, screenFolder)) {
+    std::fprintf(stderr, "cannot configure a screen of that size\n");
+    return 1;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Options options;
@@ -181,6 +205,11 @@ int main(int argc, char* argv[]) {
   }
 
   kalkora::PrepareApplication(app);
+  if (options.screen.isValid()) {
+    // The scale the program chooses on such a screen (the offscreen platform has no panel).
+    kalkora::SetWindowScale(kalkora::FittingScale(options.screen - QSize(0, options.panel),
+                                                  kalkora::TfrmKalkora::kClientSize));
+  }
   std::printf("seed %u\n", static_cast<unsigned>(options.seed));
   kalkora::SetRandomSeed(options.seed);
   kalkora::TfrmKalkora& main = kalkora::StartKalkora();
