@@ -53,7 +53,7 @@ void HintLine::show(const Text& hint) {
 }
 
 void HintLine::hide() {
-  if (label_ == nullptr) return;
+  if (!isShown()) return;  // every message hides it, also each key typed in a field
   label_->hide();
   label_->clear();
   label_->setAccessibleDescription(QString());
