@@ -74,6 +74,7 @@ void ExerciseWindow::makeChildren() {
   }
 
   controls_ = PracticeControls(client, layout.counterHeight);
+  hintLine_ = HintLine(client, kHintLinePlace);
   connect(controls_.auswertung(), &QPushButton::clicked, this, [this] { btnAuswertungClick(); });
   connect(controls_.weiter(), &QPushButton::clicked, this, [this] { btnWeiterClick(); });
 
@@ -162,7 +163,7 @@ void ExerciseWindow::moveField(int item, int field, QPoint topLeft) {
 
 void ExerciseWindow::pntUebPaint(QPainter& painter) {
   SetExercisePage();
-  drawPage(painter);
+  if (!hintLine_.isShown()) drawPage(painter);
   for (int i = 1; i <= itemCount(); ++i) {
     if (!flags(i).Aktiv) continue;
     painter.save();
@@ -258,10 +259,24 @@ void ExerciseWindow::setFace(int item, Face face) { row(item).face->setPixmap(Fa
 
 void ExerciseWindow::showMessage(const practice::Message& message) {
   ShowMessage(*lblAnzeige_, message);
+  hintLine_.hide();
+  hintLineChanged();
 }
 
 void ExerciseWindow::showMessage(const Text& text, practice::MessageColour colour) {
-  ShowMessage(*lblAnzeige_, text, colour);
+  showMessage(practice::Message{text, colour});
+}
+
+void ExerciseWindow::showHintLine(int item, const std::vector<Text>& typed) {
+  hintLine_.show(diagnosisOf(item, typed));
+  hintLineChanged();
+}
+
+void ExerciseWindow::hintLineChanged() {
+  if (noteGivesWay_ == hintLine_.isShown()) return;
+  noteGivesWay_ = hintLine_.isShown();
+  showNote(!noteGivesWay_);
+  pntUeb_->update();
 }
 
 void ExerciseWindow::showInstruction() {
@@ -331,6 +346,8 @@ void ExerciseWindow::judge(int item, const std::vector<Text>& typed) {
     case practice::Verdict::WrongSecond: r.second->setPixmap(CrossPicture()); break;
   }
   showMessage(message);
+  // The diagnosis is asked only after the verdict, and only of a wrong answer.
+  if (practice::IsWrong(verdict)) showHintLine(item, typed);
 
   if (!practice::IsFinal(verdict)) {
     // The learner corrects the answer in the same row; only the attempts change.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 #include <vector>
 
 #include "base/text.h"
@@ -18,6 +19,7 @@
 #include "frame/kalkora_window.h"
 #include "frame/status_pictures.h"
 #include "practice/answer_field.h"
+#include "practice/hint_line.h"
 #include "practice/item_flags.h"
 #include "practice/practice_controls.h"
 #include "practice/practice_run.h"
@@ -38,6 +40,14 @@ class ExerciseWindow : public KalkoraWindow {
   // The "Prüfen" button of item i (null in windows without them).
   QPushButton* checkButton(int item) const { return row(item).button; }
   QLabel* instructionLabel() const { return lblAnzeige_; }
+  // The hint line under the message after a wrong answer (shown only when the diagnosis names
+  // the learner's likely error).
+  const HintLine& hintLine() const { return hintLine_; }
+  // What the diagnosis names for these texts of item i's fields: the code and hint the hint line
+  // shows after a wrong answer, or none (for tests and tools).
+  std::optional<diagnosis::Diagnosis> diagnosisOf(int item, const std::vector<Text>& texts) const {
+    return DiagnoseAnswer(diagnosisTask(item), texts);
+  }
   // What the shown fields of item i expect, as the learner types them (for tests and tools).
   std::vector<Text> expectedTexts(int item) const { return expectedFieldTexts(item); }
   // How many pixels the rows of this pass, their drawing and their fields, stand left of where
@@ -54,6 +64,10 @@ class ExerciseWindow : public KalkoraWindow {
   static constexpr int kSmallestRowTextSize = 10;
   // The size at which a finished line drawn from x ends left of the result pictures.
   static int FinishedRowSize(double x, TextView line);
+  // The hint line's place (client pixels): the band between the last row (its lowest fraction
+  // bar, field or face ends above y 590) and the counters (group boxes from y 655), where the
+  // kinds' notes stand too; the hint takes their place while it is shown.
+  static constexpr QRect kHintLinePlace{10, 592, 996, 61};
 
  protected:
   // One answer field of a row: its name ("edt", "edtZ" …, the item number follows) and its
@@ -106,6 +120,11 @@ class ExerciseWindow : public KalkoraWindow {
   virtual bool isRight(int item, const std::vector<Text>& typed) const;
   // The solution quoted after the second wrong answer.
   virtual Text solutionText(int item) const = 0;
+  // What the diagnosis needs to name the likely error of a wrong answer to item i, its field
+  // texts given in the order of the task's `expected`; none (no hint) by default.
+  virtual std::optional<diagnosis::DiagnosisTask> diagnosisTask(int /*item*/) const {
+    return std::nullopt;
+  }
   // The information box when "Prüfen" finds `empty` of the row's `fields` fields empty.
   virtual Text emptyFieldsMessage(int item, int empty, int fields) const;
   // Where the focus goes after a first wrong answer checked by "Prüfen": the row's first field
@@ -120,8 +139,12 @@ class ExerciseWindow : public KalkoraWindow {
   // fields would reach the result pictures moves its rows left, as far as the row that starts
   // furthest left allows (kRowStartX); by default a row stays where its topic placed it.
   virtual double rowStartX(int /*item*/) const { return kRowStartX; }
-  // Draws what the page shows besides the rows (a hint).
+  // Draws what the page shows besides the rows: the kind's note in the band above the counters.
+  // The frame does not call it while the hint line stands in that band.
   virtual void drawPage(QPainter& /*painter*/) {}
+  // A note that is a control of its own (not drawn on the page) is hidden while the hint line
+  // stands in its place and shown again when the line goes: `shown` says which.
+  virtual void showNote(bool /*shown*/) {}
   // Draws the row of an active item, and may place its answer fields. The page is set, and the
   // painter moves the row with its fields when the pass stands further left (rowShift).
   virtual void drawItem(QPainter& painter, int item) = 0;
@@ -176,6 +199,7 @@ class ExerciseWindow : public KalkoraWindow {
   void btnAuswertungClick();
   void edtChange();
 
+  // Every message replaces the one before and its hint line.
   void showMessage(const practice::Message& message);
   void showMessage(const Text& text, practice::MessageColour colour);
   void showInstruction();
@@ -207,6 +231,10 @@ class ExerciseWindow : public KalkoraWindow {
   std::vector<Text> rowTexts(int item) const;
   // Judges the row's texts and shows the verdict.
   void judge(int item, const std::vector<Text>& typed);
+  // The hint line after a wrong answer to item i: the diagnosis of the row's texts, if any.
+  void showHintLine(int item, const std::vector<Text>& typed);
+  // The kind's note gives way to the hint line while it is shown.
+  void hintLineChanged();
   // A row is open while it can still be answered: its field empty (a row judged on leaving),
   // or its "Prüfen" shown (a row judged by the button).
   bool isOpen(int item) const;
@@ -221,6 +249,8 @@ class ExerciseWindow : public KalkoraWindow {
   std::vector<Row> rows_;
   int rowShift_ = 0;
   PracticeControls controls_;  // counters, "Weiter" and "Auswertung"
+  HintLine hintLine_;
+  bool noteGivesWay_ = false;  // the hint line stands where the kind's note stood
 };
 
 }  // namespace kalkora

@@ -122,6 +122,10 @@ void ShowMessage(QLabel& label, const practice::Message& message) {
   QPalette colours = label.palette();
   colours.setColor(QPalette::WindowText, ColourOf(message.colour));
   label.setPalette(colours);
+  SetMessageText(label, message);
+}
+
+void SetMessageText(QLabel& label, const practice::Message& message) {
   const std::vector<practice::MessagePiece> pieces = practice::MessagePieces(message);
   const bool raises = std::any_of(pieces.begin(), pieces.end(),
                                   [](const practice::MessagePiece& piece) { return piece.raised; });

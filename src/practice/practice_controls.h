@@ -60,6 +60,8 @@ class PracticeControls {
 // text, or, where it quotes a term with exponents, as rich text with the exponents raised
 // (smaller, as on the page), every other character and line break as in the plain text.
 void ShowMessage(QLabel& label, const practice::Message& message);
+// The message's text on the label as ShowMessage shows it, in the label's own colour.
+void SetMessageText(QLabel& label, const practice::Message& message);
 // An instruction or a message that quotes no term.
 void ShowMessage(QLabel& label, const Text& text, practice::MessageColour colour);
 

@@ -39,6 +39,11 @@ Verdict JudgeAnswer(bool right);
 // True when the answer is final for its item (the field closes): all but a first wrong answer.
 inline bool IsFinal(Verdict verdict) { return verdict != Verdict::WrongFirst; }
 
+// True for a wrong answer, the first or the second.
+inline bool IsWrong(Verdict verdict) {
+  return verdict == Verdict::WrongFirst || verdict == Verdict::WrongSecond;
+}
+
 // Sets the item flags for a verdict: Richtig after a right answer, Gezeigt after the second
 // wrong one. Works for every item record with the fields Richtig and Gezeigt.
 template <typename Item>

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <algorithm>
-
 #include "base/random.h"
 #include "exercise_menus.h"
 #include "exercise_test.h"
+#include "painted_page.h"
 
 namespace kalkora {
 namespace {
@@ -20,41 +18,6 @@ constexpr unsigned kSeeds = 30;
 // A field stands 10 pixels after the end of its prefix; the blank that ends a prefix ‹… = ›,
 // and the room after a fraction's "=", make the drawn gap up to 23 pixels.
 constexpr int kWidestGap = 25;
-
-// The paint box as drawn, and where a widget of the client area lies on it.
-class PaintedPage {
- public:
-  explicit PaintedPage(QWidget& paintBox)
-      : image_(paintBox.grab().toImage().convertToFormat(QImage::Format_RGB32)),
-        origin_(paintBox.pos()),
-        background_(image_.pixel(0, 0)) {}
-
-  // A rectangle of the client area in the paint box's pixels.
-  QRect onPage(const QRect& client) const { return client.translated(-origin_); }
-  // The drawn pixels in a rectangle of the paint box.
-  int inkIn(const QRect& rect) const {
-    const QRect area = rect.intersected(image_.rect());
-    int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-      ink += static_cast<int>(std::count_if(line + area.left(), line + area.right() + 1,
-                                            [this](QRgb pixel) { return pixel != background_; }));
-    }
-    return ink;
-  }
-  // The last column left of `right` with a drawn pixel in the rows of `band`, or -1.
-  int inkEndBefore(int right, const QRect& band) const {
-    for (int x = std::min(right, image_.width()) - 1; x >= 0; --x) {
-      if (inkIn(QRect(x, band.top(), 1, band.height())) > 0) return x;
-    }
-    return -1;
-  }
-
- private:
-  QImage image_;
-  QPoint origin_;
-  QRgb background_;
-};
 
 class OpenRowsTest : public test::ExerciseTest {
  protected:
@@ -69,7 +32,7 @@ TEST_F(OpenRowsTest, FieldsStayClearOfTheResultPicturesAndFollowTheirRows) {
       SCOPED_TRACE(testing::Message() << menu << ", seed " << seed);
       SetRandomSeed(seed);
       ASSERT_NE(openExercise(menu), nullptr);
-      const PaintedPage page(*exercise->findChild<QWidget*>("pntUeb"));
+      const test::PaintedPage page(*exercise->findChild<QWidget*>("pntUeb"));
       for (int i = 1; i <= exercise->itemCount(); ++i) {
         SCOPED_TRACE(i);
         const QRect face = geometryOf(QStringLiteral("img%1").arg(i));

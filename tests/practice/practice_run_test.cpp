@@ -94,6 +94,11 @@ TEST(PracticeRun, VerdictsSetTheItemFlags) {
   EXPECT_TRUE(!pending.Richtig && !pending.Gezeigt);
   EXPECT_FALSE(IsFinal(Verdict::WrongFirst));
   EXPECT_TRUE(IsFinal(Verdict::WrongSecond));
+  // Only the wrong answers ask the diagnosis for a hint.
+  EXPECT_FALSE(IsWrong(Verdict::RightFirst));
+  EXPECT_FALSE(IsWrong(Verdict::RightSecond));
+  EXPECT_TRUE(IsWrong(Verdict::WrongFirst));
+  EXPECT_TRUE(IsWrong(Verdict::WrongSecond));
 }
 
 TEST(PracticeRun, Messages) {

@@ -71,6 +71,11 @@ QString ExerciseTest::label(const char* name) const {
   return ShownText(*exercise->findChild<QLabel*>(name));
 }
 
+QString ExerciseTest::shownHint() const {
+  const auto* hint = exercise->findChild<QLabel*>("lblHinweis");
+  return hint != nullptr && hint->isVisible() ? ShownText(*hint) : QString();
+}
+
 void ExerciseTest::answer(int i, const QString& text) {
   AnswerField* field = exercise->answerField(i);
   field->setFocus(Qt::OtherFocusReason);

@@ -31,6 +31,8 @@ class ExerciseTest : public ProgramTest {
 
   // The text the label of this name shows (ShownText).
   QString label(const char* name) const;
+  // The hint line as the learner sees it: its text (ShownText) while it is shown, else empty.
+  QString shownHint() const;
   // Clicks into the field of item i, types the text and presses Enter.
   void answer(int i, const QString& text);
   // Answers item i: types the texts into its shown fields, one per field, and judges the row

@@ -5,6 +5,7 @@
 #include "exercise_shots.h"
 #include "fraction_example_shots.h"
 #include "fraction_shots.h"
+#include "hint_shots.h"
 #include "polynomial_example_shots.h"
 #include "power_example_shots.h"
 #include "substitution_shots.h"
@@ -90,6 +91,7 @@ std::vector<Shot> AllShots(std::uint32_t seed) {
   };
   for (Shot& shot : PowerExampleShots()) shots.push_back(std::move(shot));
   for (Shot& shot : DivideRaiseShots()) shots.push_back(std::move(shot));
+  for (Shot& shot : HintLineShots()) shots.push_back(std::move(shot));
   for (Shot& shot : FractionExerciseShots()) shots.push_back(std::move(shot));
   for (Shot& shot : DivisionShots()) shots.push_back(std::move(shot));
   for (Shot& shot : UnlikeShots(seed)) shots.push_back(std::move(shot));

@@ -9,6 +9,7 @@
 #include "drawing/markup.h"
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
+#include "topics/polynomials/items/completion_diagnosis.h"
 #include "topics/polynomials/items/completion_exercise.h"
 #include "topics/polynomials/items/completion_generators.h"
 #include "topics/polynomials/items/completion_record.h"
@@ -116,6 +117,11 @@ bool TfrmErgaenzen::isRight(int item, const std::vector<Text>& typed) const {
 
 Text TfrmErgaenzen::solutionText(int item) const {
   return completion_exercise::SolutionText(Item(item));
+}
+
+// The gaps' texts come in the order of the fields, edtA, edtB, edtC: the order of the gaps.
+std::optional<diagnosis::DiagnosisTask> TfrmErgaenzen::diagnosisTask(int item) const {
+  return polynomials::CompletionDiagnosisTask(Item(item));
 }
 
 Text TfrmErgaenzen::emptyFieldsMessage(int item, int /*empty*/, int fields) const {

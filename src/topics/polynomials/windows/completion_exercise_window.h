@@ -37,6 +37,7 @@ class TfrmErgaenzen : public ExerciseWindow {
   std::vector<Text> expectedFieldTexts(int item) const override;
   bool isRight(int item, const std::vector<Text>& typed) const override;
   Text solutionText(int item) const override;
+  std::optional<diagnosis::DiagnosisTask> diagnosisTask(int item) const override;
   Text emptyFieldsMessage(int item, int empty, int fields) const override;
   bool refocusButtonAfterWrong() const override { return true; }
   KeyFilter keyFilter(int item) const override;

@@ -9,6 +9,7 @@
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
 #include "terms/term_exponents.h"
+#include "topics/polynomials/items/polynomial_diagnosis.h"
 #include "topics/polynomials/items/polynomial_exercise_texts.h"
 #include "topics/polynomials/items/polynomial_items.h"
 #include "topics/polynomials/items/polynomial_record.h"
@@ -85,6 +86,10 @@ Text TfrmPolynomeU::expectedAnswer(int item) const {
 
 Text TfrmPolynomeU::solutionText(int item) const { return JoinExponentDigits(Item(item).Loesung); }
 
+std::optional<diagnosis::DiagnosisTask> TfrmPolynomeU::diagnosisTask(int item) const {
+  return polynomials::PolynomialDiagnosisTask(Kind(), Level(), Item(item));
+}
+
 KeyFilter TfrmPolynomeU::keyFilter(int item) const {
   return KeyFilter::Terms(ToQString(PolynomAnswerLetters(Kind(), Level(), Item(item))))
       .with(QStringLiteral("^"));
@@ -110,6 +115,8 @@ double TfrmPolynomeU::rowStartX(int /*item*/) const {
 
 // The hint stands in a label of its own, set on every paint.
 void TfrmPolynomeU::drawPage(QPainter& /*painter*/) { showHint(); }
+
+void TfrmPolynomeU::showNote(bool shown) { lblZusatz_->setVisible(shown); }
 
 void TfrmPolynomeU::drawItem(QPainter& painter, int i) {
   const int kind = Kind();

@@ -2,7 +2,8 @@
 // frmPolynomeU: practice runs of polynomial items of the kinds "Polynom·Monom",
 // "Polynom·Polynom", "Formeln für Binome" and "Herausheben" (selection::selPolyExercise 1, 2,
 // 3, 5) at the level selection::selLevel. Besides the practice run it shows a hint for the
-// kind and level (lblZusatz), takes exponents typed with one caret (‹x^10›) and lets only the
+// kind and level (lblZusatz; the hint line takes its place after a wrong answer that the
+// diagnosis explains), takes exponents typed with one caret (‹x^10›) and lets only the
 // item's letters (and the brackets of a product answer) into the answer fields.
 
 #include <QLabel>
@@ -31,11 +32,13 @@ class TfrmPolynomeU : public ExerciseWindow {
   ItemFlags& flags(int item) override;
   Text expectedAnswer(int item) const override;
   Text solutionText(int item) const override;
+  std::optional<diagnosis::DiagnosisTask> diagnosisTask(int item) const override;
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;
   double rowStartX(int item) const override;
   void drawPage(QPainter& painter) override;
+  void showNote(bool shown) override;
   void drawItem(QPainter& painter, int item) override;
   void makeChildren() override;
 

@@ -9,6 +9,7 @@
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
 #include "terms/term_exponents.h"
+#include "topics/powers/items/power_diagnosis.h"
 #include "topics/powers/items/power_record.h"
 
 namespace kalkora {
@@ -71,6 +72,11 @@ bool TfrmDivPotU::isRight(int item, const std::vector<Text>& typed) const {
 }
 
 Text TfrmDivPotU::solutionText(int item) const { return powers::QuotedSolution(Item(item)); }
+
+// The numerator's field (edtZ) comes first, then the denominator's (edtN), as the task expects.
+std::optional<diagnosis::DiagnosisTask> TfrmDivPotU::diagnosisTask(int item) const {
+  return powers::DivideRaiseDiagnosisTask(exercise_, Item(item));
+}
 
 Text TfrmDivPotU::emptyFieldsMessage(int /*item*/, int /*empty*/, int fields) const {
   return powers::EmptyFieldsMessage(fields);

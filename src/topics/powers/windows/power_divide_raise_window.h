@@ -39,6 +39,7 @@ class TfrmDivPotU : public ExerciseWindow {
   std::vector<Text> expectedFieldTexts(int item) const override;
   bool isRight(int item, const std::vector<Text>& typed) const override;
   Text solutionText(int item) const override;
+  std::optional<diagnosis::DiagnosisTask> diagnosisTask(int item) const override;
   Text emptyFieldsMessage(int item, int empty, int fields) const override;
   KeyFilter keyFilter(int item) const override;
   // Both fields of a fraction row are as wide as the wider of its expected parts needs.

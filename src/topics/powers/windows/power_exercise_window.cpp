@@ -6,6 +6,7 @@
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
 #include "terms/term_exponents.h"
+#include "topics/powers/items/power_diagnosis.h"
 #include "topics/powers/items/power_record.h"
 
 namespace kalkora {
@@ -49,6 +50,10 @@ Text TfrmPotenzenU::expectedAnswer(int item) const {
 
 Text TfrmPotenzenU::solutionText(int item) const {
   return JoinExponentDigits(Item(item).Loesung());
+}
+
+std::optional<diagnosis::DiagnosisTask> TfrmPotenzenU::diagnosisTask(int item) const {
+  return powers::PowerDiagnosisTask(exercise_, Item(item));
 }
 
 KeyFilter TfrmPotenzenU::keyFilter(int item) const {

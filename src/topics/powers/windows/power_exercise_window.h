@@ -29,6 +29,7 @@ class TfrmPotenzenU : public ExerciseWindow {
   // Two-digit exponents are typed with one caret: the answer is JoinExponentDigits(Antwort).
   Text expectedAnswer(int item) const override;
   Text solutionText(int item) const override;
+  std::optional<diagnosis::DiagnosisTask> diagnosisTask(int item) const override;
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;

@@ -7,6 +7,7 @@
 #include "frame/captions.h"
 #include "frame/palette.h"
 #include "practice/practice_run.h"
+#include "topics/terms/items/like_term_diagnosis.h"
 #include "topics/terms/items/like_term_generators.h"
 #include "topics/terms/items/like_term_texts.h"
 #include "topics/terms/items/term_record.h"
@@ -51,6 +52,10 @@ ItemFlags& TfrmAddSubU::flags(int item) { return Item(item); }
 Text TfrmAddSubU::expectedAnswer(int item) const { return Item(item).Antwort; }
 
 Text TfrmAddSubU::solutionText(int item) const { return Item(item).Loesung; }
+
+std::optional<diagnosis::DiagnosisTask> TfrmAddSubU::diagnosisTask(int item) const {
+  return terms_topic::LikeTermDiagnosisTask(Item(item));
+}
 
 KeyFilter TfrmAddSubU::keyFilter(int item) const {
   return KeyFilter::Terms(QString(QChar(Item(item).Var1)) + QChar(Item(item).Var2));

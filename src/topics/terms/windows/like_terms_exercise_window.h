@@ -23,6 +23,7 @@ class TfrmAddSubU : public ExerciseWindow {
   ItemFlags& flags(int item) override;
   Text expectedAnswer(int item) const override;
   Text solutionText(int item) const override;
+  std::optional<diagnosis::DiagnosisTask> diagnosisTask(int item) const override;
   KeyFilter keyFilter(int item) const override;
   int fieldWidth(int item, int field) const override;
   void itemsPrepared() override;

@@ -8,6 +8,7 @@
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
 #include "practice/practice_run.h"
+#include "topics/terms/items/substitution_diagnosis.h"
 #include "topics/terms/items/substitution_generators.h"
 #include "topics/terms/items/substitution_texts.h"
 #include "topics/terms/items/term_record.h"
@@ -57,6 +58,10 @@ ItemFlags& TfrmEinsetzenU::flags(int item) { return Item(item); }
 Text TfrmEinsetzenU::expectedAnswer(int item) const { return Item(item).Antwort; }
 
 Text TfrmEinsetzenU::solutionText(int item) const { return Item(item).Loesung; }
+
+std::optional<diagnosis::DiagnosisTask> TfrmEinsetzenU::diagnosisTask(int item) const {
+  return terms_topic::SubstitutionDiagnosisTask(Item(item), Level());
+}
 
 KeyFilter TfrmEinsetzenU::keyFilter(int item) const {
   if (Level() != 3) return KeyFilter::Numbers();
