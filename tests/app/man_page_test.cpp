@@ -119,7 +119,7 @@ std::vector<HelpOption> HelpOptions() {
 TEST(ManPage, NamesTheOptionsOfTheHelpWithTheirDescriptions) {
   const std::vector<HelpOption> help = HelpOptions();
   const std::vector<Entry> page = Entries(QStringLiteral("OPTIONEN"));
-  ASSERT_EQ(help.size(), 10u);
+  ASSERT_EQ(help.size(), 12u);
   ASSERT_EQ(page.size(), help.size());
   for (std::size_t i = 0; i < help.size(); ++i) {
     SCOPED_TRACE(help[i].names.toStdString());
