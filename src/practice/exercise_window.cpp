@@ -17,7 +17,7 @@
 namespace kalkora {
 
 ExerciseWindow::ExerciseWindow(const WindowDesign& design, const Layout& layout)
-    : KalkoraWindow(design), layout_(layout) {
+    : PracticeWindow(design), layout_(layout) {
   answers_.assign(static_cast<std::size_t>(layout.items), RowAnswer{});
 }
 
@@ -178,7 +178,7 @@ void ExerciseWindow::FormActivate() {
   setBackground(palette::palCream);
   controls_.setWeiterShown(true);
   setWindowTitle(caption());
-  practice::StartPracticeRun();
+  startPracticeRun();
   controls_.showRunStart();
   prepareItems();
   answerField(1)->setFocus();
@@ -312,6 +312,8 @@ void ExerciseWindow::btnClick(int item) {
 void ExerciseWindow::judge(int item, const std::vector<Text>& typed) {
   const Row& r = row(item);
   const practice::Verdict verdict = practice::JudgeAnswer(isRight(item, typed));
+  // The code of the error a wrong answer shows goes with it: none while no diagnosis is made.
+  reportAnswer(item, verdict, /*diagnosisCode=*/{});
   practice::ApplyVerdict(flags(item), verdict);
   const practice::Message message = practice::FeedbackMessage(verdict, solutionText(item));
 
@@ -405,8 +407,8 @@ void ExerciseWindow::btnWeiterClick() {
 void ExerciseWindow::btnAuswertungClick() {
   // When the evaluation closes, this window is activated again and starts a new run, under
   // the instruction for a run after the evaluation.
-  OpenEvaluation(
-      *this, [this] { showMessage(instructionAfterEvaluation(), practice::MessageColour::Brown); });
+  openEvaluation(
+      [this] { showMessage(instructionAfterEvaluation(), practice::MessageColour::Brown); });
 }
 
 }  // namespace kalkora

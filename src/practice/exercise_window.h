@@ -15,16 +15,16 @@
 
 #include "base/text.h"
 #include "drawing/page.h"
-#include "frame/kalkora_window.h"
 #include "frame/status_pictures.h"
 #include "practice/answer_field.h"
 #include "practice/item_flags.h"
 #include "practice/practice_controls.h"
 #include "practice/practice_run.h"
+#include "practice/practice_window.h"
 
 namespace kalkora {
 
-class ExerciseWindow : public KalkoraWindow {
+class ExerciseWindow : public PracticeWindow {
   Q_OBJECT
 
  public:
