@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include "app/program_store.h"
+#include "app/progress_menu.h"
 #include "app/title_page.h"
 #include "app/window_set.h"
 #include "app/worksheet_dialog.h"
@@ -34,7 +37,8 @@ using namespace selection;
 
 TfrmKalkora::TfrmKalkora()
     : KalkoraWindow(
-          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), QSize(1016, 722)}) {
+          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), QSize(1016, 722)}),
+      programStore_(std::make_unique<ProgramStore>(*this)) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);
@@ -46,10 +50,17 @@ TfrmKalkora::TfrmKalkora()
   lblVersion = titlePage->lblVersion();
 }
 
+TfrmKalkora::~TfrmKalkora() = default;
+
 void TfrmKalkora::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
   canvas.translate(clientArea()->pos());
   FormPaint(canvas);
+  if (!painted_) {
+    // The progress file is opened once the first picture is on the screen.
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] { programStore_->openInBackground(); });
+  }
 }
 
 void TfrmKalkora::FormPaint(QPainter& canvas) { DrawTitleStripes(canvas, size()); }
@@ -201,6 +212,9 @@ void TfrmKalkora::buildMenu() {
   QMenu* arbeitsblatt = addSubmenu(bar, "menArbeitsblatt", QStringLiteral("Arbeitsblatt"));
   addItem(arbeitsblatt, "menArbeitsblattErstellen", QStringLiteral("Arbeitsblatt erstellen …"),
           [this] { menArbeitsblattErstellenClick(); });
+
+  // Fortschritt: the learners, their progress and the results for the teacher.
+  progressMenu_ = std::make_unique<ProgressMenu>(*this, *bar, programStore_->store());
 }
 
 void TfrmKalkora::FormActivate() {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <memory>
 
 #include "frame/kalkora_window.h"
 
@@ -12,12 +13,17 @@ class QPainter;
 namespace kalkora {
 
 class TfrmArbeitsblatt;
+class ProgramStore;
+class ProgressMenu;
 
 class TfrmKalkora : public KalkoraWindow {
   Q_OBJECT
 
  public:
   TfrmKalkora();
+  ~TfrmKalkora() override;
+  TfrmKalkora(const TfrmKalkora&) = delete;
+  TfrmKalkora& operator=(const TfrmKalkora&) = delete;
 
   // Recomputes FullScreen from the screen size (maximising on a 1024 × 768 screen), sets the
   // palette and clears the selection values that tell two-mode windows apart.
@@ -25,6 +31,10 @@ class TfrmKalkora : public KalkoraWindow {
 
   // The dialog "Arbeitsblatt erstellen", made when it is first opened; null before.
   TfrmArbeitsblatt* frmArbeitsblatt() const { return frmArbeitsblatt_; }
+  // The learner's progress: the store the exercise windows report to, and the menu
+  // "Fortschritt" with its windows.
+  ProgramStore& programStore() const { return *programStore_; }
+  ProgressMenu& progressMenu() const { return *progressMenu_; }
 
   // The title page (title_page.h): the paint box of the title texts, the sample-terms picture
   // and the version line.
@@ -75,6 +85,10 @@ class TfrmKalkora : public KalkoraWindow {
   void menArbeitsblattErstellenClick();
 
   TfrmArbeitsblatt* frmArbeitsblatt_ = nullptr;
+  // Made before the menu, which uses it; destroyed after it.
+  std::unique_ptr<ProgramStore> programStore_;
+  std::unique_ptr<ProgressMenu> progressMenu_;
+  bool painted_ = false;
 };
 
 }  // namespace kalkora

@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/program_store.h"
 #include "app/window_set.h"
 #include "base/random.h"
 #include "blank_pictures.h"
@@ -181,6 +183,11 @@ int main(int argc, char* argv[]) {
   }
 
   kalkora::PrepareApplication(app);
+  // The program keeps progress in a folder of the tool's own, never in the user's.
+  const QTemporaryDir progressFolder;
+  kalkora::progress::StoreSettings store;
+  store.file = progressFolder.filePath(QStringLiteral("fortschritt.sqlite"));
+  kalkora::SetProgramStoreSettings(store);
   std::printf("seed %u\n", static_cast<unsigned>(options.seed));
   kalkora::SetRandomSeed(options.seed);
   kalkora::TfrmKalkora& main = kalkora::StartKalkora();
