@@ -24,6 +24,7 @@
 #include "learner_moves.h"
 #include "menu_shots.h"
 #include "object_name.h"
+#include "progress_shots.h"
 #include "shots.h"
 
 namespace {
@@ -183,10 +184,12 @@ int main(int argc, char* argv[]) {
   }
 
   kalkora::PrepareApplication(app);
-  // The program keeps progress in a folder of the tool's own, never in the user's.
+  // The program keeps progress in a folder of the tool's own, never in the user's, and its
+  // clock stands still, so that the progress window shows the same days on every run.
   const QTemporaryDir progressFolder;
   kalkora::progress::StoreSettings store;
   store.file = progressFolder.filePath(QStringLiteral("fortschritt.sqlite"));
+  store.clock = [] { return kalkora::screenshot::ScreenshotNow(); };
   kalkora::SetProgramStoreSettings(store);
   std::printf("seed %u\n", static_cast<unsigned>(options.seed));
   kalkora::SetRandomSeed(options.seed);

@@ -13,6 +13,7 @@ QString Quoted(const QString& name) { return QStringLiteral("„%1“").arg(name
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
+  button->setAutoDefault(false);  // Enter does what the focused control does (keyPressEvent)
   return button;
 }
 
