@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <chrono>
 
 #include "app/program_store.h"
 #include "app/progress_menu.h"
@@ -35,6 +36,16 @@ namespace kalkora {
 
 using namespace selection;
 
+namespace {
+
+// The progress file is opened on the store's thread a quarter of a second after the first
+// paint: when the start's own work is done (the check of a large file takes 60 ms of CPU, which
+// the start should not share), and before a learner can have answered anything. A question
+// asked earlier opens it itself.
+constexpr std::chrono::milliseconds kStoreOpeningDelay{250};
+
+}  // namespace
+
 TfrmKalkora::TfrmKalkora()
     : KalkoraWindow(
           WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), QSize(1016, 722)}),
@@ -57,9 +68,8 @@ void TfrmKalkora::paintEvent(QPaintEvent*) {
   canvas.translate(clientArea()->pos());
   FormPaint(canvas);
   if (!painted_) {
-    // The progress file is opened once the first picture is on the screen.
     painted_ = true;
-    QTimer::singleShot(0, this, [this] { programStore_->openInBackground(); });
+    QTimer::singleShot(kStoreOpeningDelay, this, [this] { programStore_->openInBackground(); });
   }
 }
 
