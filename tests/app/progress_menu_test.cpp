@@ -315,6 +315,46 @@ TEST_F(ProgressMenuTest, DeletingALearnerAsksFirst) {
   EXPECT_EQ(window->table()->item(kEinsetzen2, 3)->text(), "0");
 }
 
+// The selected learner gets the name typed with "Umbenennen"; a name is cut to 40 characters
+// as it is typed, and a name taken or empty is refused with the reason.
+TEST_F(ProgressMenuTest, RenamingKeepsNamesOfUpTo40Characters) {
+  TfrmLernende* dialog = openLearnerDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->lstLernende->currentItem()->text(), "Mia");
+  Press(Qt::Key_N, Qt::AltModifier);
+  // 45 letters, the first of them outside the 16-bit range: 40 are kept.
+  const QString letter = QString::fromUcs4(U"\U0001D4D0");  // MATHEMATICAL BOLD SCRIPT A
+  Type(letter + QString(44, u'e'));
+  EXPECT_EQ(dialog->edtName->text(), letter + QString(39, u'e'));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Type(QString::fromUtf8("  Mía-Sophie Łukasiewicz  "));
+  Press(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(Names(*dialog), QStringList{QString::fromUtf8("Mía-Sophie Łukasiewicz")});
+  EXPECT_EQ(dialog->lblMeldung->text(),
+            QString::fromUtf8("„Mia“ heißt jetzt „Mía-Sophie Łukasiewicz“."));
+
+  Press(Qt::Key_U, Qt::AltModifier);  // the field is empty again
+  EXPECT_EQ(dialog->lblMeldung->text(), "Bitte gib einen Namen ein.");
+  Press(Qt::Key_N, Qt::AltModifier);
+  Type("Ben");
+  Press(Qt::Key_Return);
+  Press(Qt::Key_N, Qt::AltModifier);
+  Type("Ben");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(dialog->lblMeldung->text(), "Diesen Namen gibt es schon.");
+  EXPECT_EQ(Names(*dialog).size(), 2);
+
+  // The renamed learner is still the chosen one: the menu shows the new name.
+  Activate(dialog);
+  Press(Qt::Key_Escape);
+  Activate(&mainWindow());
+  test::OpenMenuBarMenu(bar(), "Fortschritt");
+  EXPECT_EQ(test::ShownCaption(showProgressItem()),
+            QString::fromUtf8("Fortschritt von Mía-Sophie Łukasiewicz anzeigen"));
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Escape);
+}
+
 // A name's "&" is shown as it is written: it marks no shortcut in the menu.
 TEST_F(ProgressMenuTest, TheMenuShowsANameAsItIsWritten) {
   EXPECT_EQ(ProgressMenu::ShowProgressCaption("Tom & Jerry"),
