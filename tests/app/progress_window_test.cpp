@@ -85,16 +85,13 @@ class ProgressWindowTest : public test::ProgramTest {
     writer.runEnded({static_cast<float>(percentage) / 5.0f, 20, true});
   }
 
+  // Opens the window from the menu with the keyboard.
   TfrmFortschritt* open() {
-    ProgressMenuOf(mainWindow());
+    test::OpenMenuBarMenu(*mainWindow().mainMenu(), "Fortschritt");
+    test::Choose("Fortschritt von Mia anzeigen", Qt::Key_Return);
     auto* window = qobject_cast<TfrmFortschritt*>(openChildWindow());
     if (window != nullptr) Activate(window);
     return window;
-  }
-  // Opens the window from the menu with the keyboard.
-  void ProgressMenuOf(TfrmKalkora& main) {
-    test::OpenMenuBarMenu(*main.mainMenu(), "Fortschritt");
-    test::Choose("Fortschritt von Mia anzeigen", Qt::Key_Return);
   }
 
   // Pixels of a colour in the plot, and the leftmost column that has one.

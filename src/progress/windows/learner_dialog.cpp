@@ -66,9 +66,8 @@ TfrmLernende::TfrmLernende(QWidget* parent, progress::ProgressStore& store)
   page->addLayout(nameRow);
   page->addWidget(lblMeldung);
   page->addLayout(closeRow);
-  // Wide enough for a name of 40 wide letters.
-  edtName->setMinimumWidth(
-      edtName->fontMetrics().horizontalAdvance(QString(progress::kLongestName, u'W')) / 2 + 40);
+  // Wide enough for a name of 40 letters of average width.
+  edtName->setMinimumWidth(edtName->fontMetrics().averageCharWidth() * progress::kLongestName);
   lstLernende->setMinimumHeight(180);
 
   setTabOrder(lstLernende, btnWaehlen);

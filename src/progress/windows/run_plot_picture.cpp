@@ -37,8 +37,9 @@ struct PlotScale {
   QRect area;  // in pixels of the picture
   int height = 0;
   double x(double at) const { return area.left() + at * area.width(); }
+  // 0 % on the area's last pixel row, 100 % on its first.
   double y(double percentage) const {
-    return height - area.bottom() - 1 + percentage / 100.0 * (area.height() - 1);
+    return height - area.bottom() + percentage / 100.0 * (area.height() - 1);
   }
 };
 
