@@ -30,6 +30,7 @@ class PracticeReportTest : public test::ExerciseTest {
     ExerciseTest::SetUp();
     SetInformationBoxForTesting([](const QString&) {});
     TfrmAuswertung::SetStepIntervalForTesting(0);
+    spy.install();
   }
   void TearDown() override {
     TfrmAuswertung::SetStepIntervalForTesting(100);

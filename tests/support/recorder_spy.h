@@ -1,6 +1,7 @@
 #pragma once
 // A recorder that keeps what the exercise windows report in memory, for tests that check what
-// a practice run tells the progress store. It reports to itself while it lives.
+// a practice run tells the progress store. The windows report to it from install() on (after
+// the program has started, which sets its own store) until it is destroyed.
 
 #include <optional>
 #include <string>
@@ -28,10 +29,15 @@ struct ReportedRun {
 
 class RecorderSpy final : public progress::PracticeRecorder {
  public:
-  RecorderSpy() { progress::SetRecorder(this); }
-  ~RecorderSpy() override { progress::SetRecorder(nullptr); }
+  RecorderSpy() = default;
+  ~RecorderSpy() override {
+    if (&progress::Recorder() == this) progress::SetRecorder(nullptr);
+  }
   RecorderSpy(const RecorderSpy&) = delete;
   RecorderSpy& operator=(const RecorderSpy&) = delete;
+
+  // The windows report to this spy instead of the program's store.
+  void install() { progress::SetRecorder(this); }
 
   void runStarted(const progress::RunStart& run) override;
   void answerJudged(const progress::JudgedAnswer& answer) override;

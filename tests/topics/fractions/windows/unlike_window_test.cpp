@@ -47,6 +47,7 @@ class UnlikeWindowTest : public test::ProgramTest {
     ProgramTest::SetUp();
     SetInformationBoxForTesting([this](const QString& text) { boxes.push_back(text); });
     TfrmAuswertung::SetStepIntervalForTesting(0);
+    spy.install();
   }
   void TearDown() override {
     SetInformationBoxForTesting({});

@@ -43,6 +43,7 @@ class LongDivisionWindowTest : public test::ProgramTest {
     ProgramTest::SetUp();
     SetInformationBoxForTesting([this](const QString& text) { boxes.push_back(text); });
     TfrmAuswertung::SetStepIntervalForTesting(0);
+    spy.install();
   }
   void TearDown() override {
     SetInformationBoxForTesting({});
