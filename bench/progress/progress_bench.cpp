@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 
+#include "full_store.h"
 #include "progress/database_file.h"
 #include "progress/progress_store.h"
 
@@ -90,64 +91,8 @@ BENCHMARK(BM_RecordAnswer_UntilCommitted)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A learner's two years: 5 000 runs over every row of the menus, 20 answers each, a quarter of
-// them with one of 30 diagnosis codes; the last run ends now.
-constexpr int kRuns = 5000;
-constexpr int kAnswersPerRun = 20;
-constexpr qint64 kHour = 60 * 60 * 1000;
-
-struct FullStore {
-  QTemporaryDir folder;
-  StoreSettings settings;
-  qint64 now = 1796119200000;
-  qint64 learner = 0;
-  FullStore() {
-    StartApplication();
-    settings.file = folder.filePath("fortschritt.sqlite");
-    settings.clock = [this] { return now; };
-    {
-      ProgressStore store(settings);
-      learner = store.chosenLearner()->id;
-    }
-    Connection connection(settings);
-    connection.open();
-    const QSqlDatabase& db = connection.db();
-    std::mt19937 random(5);
-    QSqlQuery(db).exec("BEGIN");
-    QSqlQuery run(db);
-    run.prepare(
-        "INSERT INTO runs (learner_id, window, kind, level, started, ended, points, "
-        "attempts, percentage, finished) VALUES (?, 'TfrmTest', ?, ?, ?, ?, ?, 20, ?, ?)");
-    QSqlQuery answer(db);
-    answer.prepare(
-        "INSERT INTO answers (run_id, judged, pass, item, verdict, code) "
-        "VALUES (?, ?, ?, ?, 'wrong-first', ?)");
-    for (int i = 0; i < kRuns; ++i) {
-      const ExerciseRow row = ExerciseRows()[random() % ExerciseRows().size()];
-      const qint64 ended = now - (kRuns - i) * 3 * kHour;
-      const int points = static_cast<int>(random() % 21);
-      for (const QVariant& value :
-           QVariantList{learner, QString::fromLatin1(row.kind), row.level, ended - kHour / 4, ended,
-                        points, points * 5, random() % 5 != 0 ? 1 : 0}) {
-        run.addBindValue(value);
-      }
-      run.exec();
-      const qint64 runId = run.lastInsertId().toLongLong();
-      for (int a = 0; a < kAnswersPerRun; ++a) {
-        const QString code =
-            random() % 4 == 0 ? QStringLiteral("fehler-%1").arg(random() % 30) : QString("");
-        for (const QVariant& value : QVariantList{runId, ended - (kAnswersPerRun - a) * 30'000,
-                                                  1 + a / 5 % 3, 1 + a % 5, code}) {
-          answer.addBindValue(value);
-        }
-        answer.exec();
-      }
-    }
-    QSqlQuery(db).exec("COMMIT");
-  }
-};
-
 FullStore& Full() {
+  StartApplication();
   static FullStore full;
   return full;
 }

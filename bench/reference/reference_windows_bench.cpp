@@ -11,10 +11,12 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <chrono>
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/program_store.h"
 #include "app/window_set.h"
 #include "frame/palette.h"
 #include "reference/concept_pages.h"
@@ -118,6 +120,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   PrepareApplication(app);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+  // Progress is kept in a folder of the benchmark's own, never in the user's.
+  const QTemporaryDir progressFolder;
+  progress::StoreSettings store;
+  store.file = progressFolder.filePath(QStringLiteral("fortschritt.sqlite"));
+  SetProgramStoreSettings(store);
   StartKalkora();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

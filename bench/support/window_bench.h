@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <chrono>
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/program_store.h"
 #include "app/window_set.h"
 
 namespace kalkora::bench {
@@ -24,6 +26,11 @@ inline TfrmKalkora& Program() {
     qputenv("QT_FONT_DPI", "96");
     auto* application = new QApplication(argc, argv);
     PrepareApplication(*application);
+    // Practice runs are kept in a folder of the benchmark's own, never in the user's.
+    static const QTemporaryDir progressFolder;
+    progress::StoreSettings store;
+    store.file = progressFolder.filePath(QStringLiteral("fortschritt.sqlite"));
+    SetProgramStoreSettings(store);
     return application;
   }();
   static TfrmKalkora& main = StartKalkora();

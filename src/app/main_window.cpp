@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <chrono>
 
 #include "app/about_window.h"
+#include "app/program_store.h"
+#include "app/progress_menu.h"
 #include "app/title_page.h"
 #include "app/window_set.h"
 #include "app/worksheet_dialog.h"
@@ -34,9 +38,20 @@ namespace kalkora {
 
 using namespace selection;
 
+namespace {
+
+// The progress file is opened on the store's thread a quarter of a second after the first
+// paint: when the start's own work is done (the check of a large file takes 60 ms of CPU, which
+// the start should not share), and before a learner can have answered anything. A question
+// asked earlier opens it itself.
+constexpr std::chrono::milliseconds kStoreOpeningDelay{250};
+
+}  // namespace
+
 TfrmKalkora::TfrmKalkora()
     : KalkoraWindow(
-          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), kClientSize}) {
+          WindowDesign{QStringLiteral("frmKalkora"), QStringLiteral("Kalkora"), kClientSize}),
+      programStore_(std::make_unique<ProgramStore>(*this)) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);
@@ -54,6 +69,10 @@ void TfrmKalkora::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
   canvas.translate(clientOrigin());
   FormPaint(canvas);
+  if (!painted_) {
+    painted_ = true;
+    QTimer::singleShot(kStoreOpeningDelay, this, [this] { programStore_->openInBackground(); });
+  }
 }
 
 void TfrmKalkora::FormPaint(QPainter& canvas) { DrawTitleStripes(canvas, size()); }
@@ -206,6 +225,8 @@ void TfrmKalkora::buildMenu() {
   addItem(arbeitsblatt, "menArbeitsblattErstellen", QStringLiteral("Arbeitsblatt erstellen …"),
           [this] { menArbeitsblattErstellenClick(); });
 
+  // Fortschritt: the learners, their progress and the results for the teacher.
+  progressMenu_ = std::make_unique<ProgressMenu>(*this, *bar, programStore_->store());
   // Hilfe, the last menu of the bar: how answers are typed, and what Kalkora is.
   QMenu* hilfe = addSubmenu(bar, "menHilfe", QStringLiteral("Hilfe"));
   addItem(hilfe, "menEingabe", QStringLiteral("Eingabe von Antworten"),

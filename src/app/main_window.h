@@ -15,6 +15,8 @@ namespace kalkora {
 class TfrmArbeitsblatt;
 class TfrmEingabe;
 class TfrmUeber;
+class ProgramStore;
+class ProgressMenu;
 
 class TfrmKalkora : public KalkoraWindow {
   Q_OBJECT
@@ -24,14 +26,13 @@ class TfrmKalkora : public KalkoraWindow {
   static constexpr QSize kClientSize{1016, 722};
 
   TfrmKalkora();
+  ~TfrmKalkora() override;
+  TfrmKalkora(const TfrmKalkora&) = delete;
+  TfrmKalkora& operator=(const TfrmKalkora&) = delete;
 
   // Recomputes FullScreen from the screen size (maximising on a 1024 × 768 screen), sets the
   // palette and clears the selection values that tell two-mode windows apart.
   void FormActivate() override;
-
-  TfrmKalkora(const TfrmKalkora&) = delete;
-  TfrmKalkora& operator=(const TfrmKalkora&) = delete;
-  ~TfrmKalkora() override;
 
   // The dialog "Arbeitsblatt erstellen", made when it is first opened; null before.
   TfrmArbeitsblatt* frmArbeitsblatt() const { return frmArbeitsblatt_; }
@@ -39,6 +40,10 @@ class TfrmKalkora : public KalkoraWindow {
   // ones made at start); null before.
   TfrmEingabe* frmEingabe() const { return frmEingabe_.get(); }
   TfrmUeber* frmUeber() const { return frmUeber_.get(); }
+  // The learner's progress: the store the exercise windows report to, and the menu
+  // "Fortschritt" with its windows.
+  ProgramStore& programStore() const { return *programStore_; }
+  ProgressMenu& progressMenu() const { return *progressMenu_; }
 
   // The title page (title_page.h): the paint box of the title texts, the sample-terms picture
   // and the version line.
@@ -93,6 +98,10 @@ class TfrmKalkora : public KalkoraWindow {
   TfrmArbeitsblatt* frmArbeitsblatt_ = nullptr;
   std::unique_ptr<TfrmEingabe> frmEingabe_;
   std::unique_ptr<TfrmUeber> frmUeber_;
+  // Made before the menu, which uses it; destroyed after it.
+  std::unique_ptr<ProgramStore> programStore_;
+  std::unique_ptr<ProgressMenu> progressMenu_;
+  bool painted_ = false;
 };
 
 }  // namespace kalkora

@@ -1,5 +1,6 @@
 #include "practice/evaluation.h"
 
+#include <array>
 #include <cmath>
 
 namespace kalkora::practice {
@@ -26,15 +27,26 @@ float ShareAtStep(int step, int prozent, float points, int attempts) {
          (points / static_cast<float>(attempts));
 }
 
+int RatingBand(int prozent) {
+  constexpr std::array<int, kRatingBands - 1> kHighestOfBand{30, 50, 65, 75, 90, 99};
+  int band = 0;
+  while (band < kRatingBands - 1 && prozent > kHighestOfBand[static_cast<std::size_t>(band)]) {
+    ++band;
+  }
+  return band;
+}
+
 Text RatingSentence(int prozent) {
-  if (prozent <= 30) return u"Du musst noch sehr viel üben!";
-  if (prozent <= 50) return u"Du solltest noch viel üben!";
-  if (prozent <= 65) return u"Nicht schlecht, aber du solltest noch etwas üben!";
-  if (prozent <= 75) return u"Du bist schon recht gut. Ein wenig Übung wäre aber günstig.";
-  if (prozent <= 90)
-    return u"Du bist schon sehr gut, aber noch nicht Spitze!\nÜbe noch etwas weiter.";
-  if (prozent <= 99) return u"Du bist schon fast perfekt!\nDu gehörst schon zu den Profis.";
-  return u"Sehr gut! Du bist ein Termprofi.";
+  constexpr std::array<const char16_t*, kRatingBands> kSentences{
+      u"Du musst noch sehr viel üben!",
+      u"Du solltest noch viel üben!",
+      u"Nicht schlecht, aber du solltest noch etwas üben!",
+      u"Du bist schon recht gut. Ein wenig Übung wäre aber günstig.",
+      u"Du bist schon sehr gut, aber noch nicht Spitze!\nÜbe noch etwas weiter.",
+      u"Du bist schon fast perfekt!\nDu gehörst schon zu den Profis.",
+      u"Sehr gut! Du bist ein Termprofi.",
+  };
+  return kSentences[static_cast<std::size_t>(RatingBand(prozent))];
 }
 
 }  // namespace kalkora::practice

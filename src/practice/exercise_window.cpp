@@ -17,7 +17,7 @@
 namespace kalkora {
 
 ExerciseWindow::ExerciseWindow(const WindowDesign& design, const Layout& layout)
-    : KalkoraWindow(design), layout_(layout) {
+    : PracticeWindow(design), layout_(layout) {
   answers_.assign(static_cast<std::size_t>(layout.items), RowAnswer{});
 }
 
@@ -179,7 +179,7 @@ void ExerciseWindow::FormActivate() {
   setBackground(palette::palCream);
   controls_.setWeiterShown(true);
   setWindowTitle(caption());
-  practice::StartPracticeRun();
+  startPracticeRun();
   controls_.showRunStart();
   prepareItems();
   answerField(1)->setFocus();
@@ -267,8 +267,8 @@ void ExerciseWindow::showMessage(const Text& text, practice::MessageColour colou
   showMessage(practice::Message{text, colour});
 }
 
-void ExerciseWindow::showHintLine(int item, const std::vector<Text>& typed) {
-  hintLine_.show(diagnosisOf(item, typed));
+void ExerciseWindow::showHintLine(const diagnosis::Diagnosis& diagnosis) {
+  hintLine_.show(diagnosis);
   hintLineChanged();
 }
 
@@ -327,6 +327,11 @@ void ExerciseWindow::btnClick(int item) {
 void ExerciseWindow::judge(int item, const std::vector<Text>& typed) {
   const Row& r = row(item);
   const practice::Verdict verdict = practice::JudgeAnswer(isRight(item, typed));
+  // The diagnosis is asked only after the verdict, and only of a wrong answer; the code of the
+  // error it names goes with the answer into the learner's progress.
+  std::optional<diagnosis::Diagnosis> diagnosis;
+  if (practice::IsWrong(verdict)) diagnosis = diagnosisOf(item, typed);
+  reportAnswer(item, verdict, diagnosis ? std::string_view(diagnosis->code) : std::string_view());
   practice::ApplyVerdict(flags(item), verdict);
   const practice::Message message = practice::FeedbackMessage(verdict, solutionText(item));
 
@@ -346,8 +351,7 @@ void ExerciseWindow::judge(int item, const std::vector<Text>& typed) {
     case practice::Verdict::WrongSecond: r.second->setPixmap(CrossPicture()); break;
   }
   showMessage(message);
-  // The diagnosis is asked only after the verdict, and only of a wrong answer.
-  if (practice::IsWrong(verdict)) showHintLine(item, typed);
+  if (diagnosis) showHintLine(*diagnosis);
 
   if (!practice::IsFinal(verdict)) {
     // The learner corrects the answer in the same row; only the attempts change.
@@ -422,8 +426,8 @@ void ExerciseWindow::btnWeiterClick() {
 void ExerciseWindow::btnAuswertungClick() {
   // When the evaluation closes, this window is activated again and starts a new run, under
   // the instruction for a run after the evaluation.
-  OpenEvaluation(
-      *this, [this] { showMessage(instructionAfterEvaluation(), practice::MessageColour::Brown); });
+  openEvaluation(
+      [this] { showMessage(instructionAfterEvaluation(), practice::MessageColour::Brown); });
 }
 
 }  // namespace kalkora

@@ -16,17 +16,17 @@
 
 #include "base/text.h"
 #include "drawing/page.h"
-#include "frame/kalkora_window.h"
 #include "frame/status_pictures.h"
 #include "practice/answer_field.h"
 #include "practice/hint_line.h"
 #include "practice/item_flags.h"
 #include "practice/practice_controls.h"
 #include "practice/practice_run.h"
+#include "practice/practice_window.h"
 
 namespace kalkora {
 
-class ExerciseWindow : public KalkoraWindow {
+class ExerciseWindow : public PracticeWindow {
   Q_OBJECT
 
  public:
@@ -231,8 +231,8 @@ class ExerciseWindow : public KalkoraWindow {
   std::vector<Text> rowTexts(int item) const;
   // Judges the row's texts and shows the verdict.
   void judge(int item, const std::vector<Text>& typed);
-  // The hint line after a wrong answer to item i: the diagnosis of the row's texts, if any.
-  void showHintLine(int item, const std::vector<Text>& typed);
+  // Shows the hint of the error the diagnosis named in a wrong answer.
+  void showHintLine(const diagnosis::Diagnosis& diagnosis);
   // The kind's note gives way to the hint line while it is shown.
   void hintLineChanged();
   // A row is open while it can still be answered: its field empty (a row judged on leaving),

@@ -2,14 +2,11 @@
 
 #include <QGroupBox>
 #include <algorithm>
-#include <utility>
 
 #include "drawing/fonts.h"
-#include "frame/kalkora_window.h"
 #include "frame/number_format.h"
 #include "frame/palette.h"
 #include "frame/text_conversion.h"
-#include "practice/evaluation_window.h"
 
 namespace kalkora {
 namespace {
@@ -135,12 +132,6 @@ void SetMessageText(QLabel& label, const practice::Message& message) {
 
 void ShowMessage(QLabel& label, const Text& text, practice::MessageColour colour) {
   ShowMessage(label, practice::Message{text, colour});
-}
-
-void OpenEvaluation(KalkoraWindow& window, std::function<void()> afterClose) {
-  if (TfrmAuswertung* evaluation = TfrmAuswertung::Instance()) {
-    window.openModal(*evaluation, /*stayVisible=*/true, std::move(afterClose));
-  }
 }
 
 }  // namespace kalkora

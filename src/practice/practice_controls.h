@@ -6,15 +6,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <functional>
 #include <optional>
 
 #include "base/text.h"
 #include "practice/practice_run.h"
 
 namespace kalkora {
-
-class KalkoraWindow;
 
 class PracticeControls {
  public:
@@ -64,9 +61,5 @@ void ShowMessage(QLabel& label, const practice::Message& message);
 void SetMessageText(QLabel& label, const practice::Message& message);
 // An instruction or a message that quotes no term.
 void ShowMessage(QLabel& label, const Text& text, practice::MessageColour colour);
-
-// "Auswertung": shows the evaluation window over `window`; when it closes, `window` is
-// activated again and so starts a new practice run, and then `afterClose` runs.
-void OpenEvaluation(KalkoraWindow& window, std::function<void()> afterClose = {});
 
 }  // namespace kalkora

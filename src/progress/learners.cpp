@@ -21,8 +21,6 @@ qsizetype EndOfCharacters(const QString& text, qsizetype count) {
 
 qsizetype Characters(const QString& text) { return text.toUcs4().size(); }
 
-QString Shortened(const QString& text) { return text.left(EndOfCharacters(text, kLongestName)); }
-
 std::optional<Learner> LearnerWithId(const QSqlDatabase& db, const QVariant& id) {
   if (!id.isValid() || id.isNull()) return std::nullopt;
   QSqlQuery found = Run(db, QStringLiteral("SELECT id, name FROM learners WHERE id = ?"), {id});
@@ -53,6 +51,10 @@ QString LearnerChangeText(LearnerChange change) {
 
 QString KeptName(const QString& typed) { return typed.trimmed(); }
 
+QString CutToLongestName(const QString& text) {
+  return text.left(EndOfCharacters(text, kLongestName));
+}
+
 LearnerChange CheckName(const QString& keptName) {
   if (keptName.isEmpty()) return LearnerChange::EmptyName;
   if (Characters(keptName) > kLongestName) return LearnerChange::NameTooLong;
@@ -62,7 +64,7 @@ LearnerChange CheckName(const QString& keptName) {
 QString AccountName() {
   for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
     const QString name = KeptName(qEnvironmentVariable(variable));
-    if (!name.isEmpty()) return Shortened(name);
+    if (!name.isEmpty()) return CutToLongestName(name);
   }
   return QStringLiteral("Lernende");
 }

@@ -27,6 +27,9 @@ QString LearnerChangeText(LearnerChange change);
 // A name as it is kept: without blanks around it. Any other character stays as typed.
 QString KeptName(const QString& typed);
 
+// The first kLongestName characters of a text: what a name field keeps of a longer one.
+QString CutToLongestName(const QString& text);
+
 // Done, EmptyName or NameTooLong for a kept name.
 LearnerChange CheckName(const QString& keptName);
 

@@ -12,7 +12,7 @@
 namespace kalkora::progress {
 
 struct RunStart {
-  std::string_view window;  // the window's object name: "TfrmEinsetzenU"
+  std::string_view window;  // the window's object name: "frmEinsetzenU"
   std::string_view kind;    // the row's kind, as the worksheet kinds name it: "terme-einsetzen"
   int level = 1;            // 1 … 3; 1 for the kinds without levels
 };

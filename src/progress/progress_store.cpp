@@ -10,6 +10,13 @@ namespace {
 
 constexpr qint64 kDay = 24 * 60 * 60 * 1000;
 
+// A window's text as the database keeps it. An empty view may point nowhere (a code the window
+// left out, `{}`): it is still an empty text, never NULL, which no column takes.
+QString Kept(std::string_view text) {
+  if (text.empty()) return QStringLiteral("");
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 ProgressStore::ProgressStore(StoreSettings settings) : settings_(std::move(settings)) {}
@@ -44,8 +51,8 @@ void ProgressStore::openInBackground() {
 
 void ProgressStore::runStarted(const RunStart& run) {
   RunRecord record;
-  record.window = QString::fromUtf8(run.window.data(), static_cast<qsizetype>(run.window.size()));
-  record.kind = QString::fromUtf8(run.kind.data(), static_cast<qsizetype>(run.kind.size()));
+  record.window = Kept(run.window);
+  record.kind = Kept(run.kind);
   record.level = run.level;
   record.started = now();
   worker().post([record](ProgressDatabase& database) { database.startRun(record); });
@@ -59,7 +66,7 @@ std::future<bool> ProgressStore::recordAnswer(const JudgedAnswer& answer) {
   record.pass = answer.pass;
   record.item = answer.item;
   record.verdict = answer.verdict;
-  record.code = QString::fromUtf8(answer.code.data(), static_cast<qsizetype>(answer.code.size()));
+  record.code = Kept(answer.code);
   auto committed = std::make_shared<std::promise<bool>>();
   std::future<bool> future = committed->get_future();
   worker().post([record, committed](ProgressDatabase& database) {

@@ -154,6 +154,11 @@ TEST_F(ProgramTest, MainWindowHasItsCaptionSizeAndMenuTree) {
       "      Stufe 3",
       "Arbeitsblatt",
       "  Arbeitsblatt erstellen …",
+      // The middle item names the chosen learner once the menu has been opened.
+      "Fortschritt",
+      "  Lernende wählen …",
+      "  Fortschritt anzeigen",
+      "  Ergebnisse exportieren …",
       "Hilfe",
       "  Eingabe von Antworten",
       "  Über Kalkora",

@@ -41,6 +41,7 @@ class CheckedRowsWindow : public ExerciseWindow {
 
  protected:
   QString caption() const override { return "Prüfen"; }
+  PracticeRow practiceRow() const override { return {"terme-einsetzen", 1}; }
   Text instruction() const override { return u"Anfang"; }
   Text changeInstruction() const override { return u"Geändert"; }
   Text instructionAfterEvaluation() const override { return u"Neuer Lauf"; }

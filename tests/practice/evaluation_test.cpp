@@ -45,5 +45,28 @@ TEST(Evaluation, SentenceBands) {
   }
 }
 
+// The bands by their edges; every percentage of a band has the band's sentence, and no two
+// bands share one.
+TEST(Evaluation, RatingBandsAreTheSentenceBands) {
+  const std::vector<std::pair<int, int>> edges{{0, 0},  {30, 0}, {31, 1}, {50, 1}, {51, 2},
+                                               {65, 2}, {66, 3}, {75, 3}, {76, 4}, {90, 4},
+                                               {91, 5}, {99, 5}, {100, 6}};
+  for (const auto& [prozent, band] : edges) {
+    EXPECT_EQ(RatingBand(prozent), band) << prozent;
+  }
+  std::vector<Text> sentenceOfBand(kRatingBands);
+  for (int prozent = 0; prozent <= 100; ++prozent) {
+    Text& sentence = sentenceOfBand[static_cast<std::size_t>(RatingBand(prozent))];
+    if (sentence.empty()) sentence = RatingSentence(prozent);
+    EXPECT_EQ(RatingSentence(prozent), sentence) << prozent;
+  }
+  for (int a = 0; a < kRatingBands; ++a) {
+    for (int b = a + 1; b < kRatingBands; ++b) {
+      EXPECT_NE(sentenceOfBand[static_cast<std::size_t>(a)],
+                sentenceOfBand[static_cast<std::size_t>(b)]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalkora::practice

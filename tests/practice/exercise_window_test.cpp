@@ -21,9 +21,9 @@ namespace {
 
 using test::ProcessEvents;
 
-class PracticeWindow : public ExerciseWindow {
+class NumberedExerciseWindow : public ExerciseWindow {
  public:
-  PracticeWindow()
+  NumberedExerciseWindow()
       : ExerciseWindow(WindowDesign{"frmPractice", "Practice", QSize(1016, 722)}, Layout{}) {}
 
   int generated = 0;
@@ -31,6 +31,7 @@ class PracticeWindow : public ExerciseWindow {
 
  protected:
   QString caption() const override { return "Übung"; }
+  PracticeRow practiceRow() const override { return {"terme-einsetzen", 1}; }
   Text instruction() const override { return practice::InstructionNumbers(); }
   void generateItem(int) override { ++generated; }
   ItemFlags& flags(int item) override { return flags_[static_cast<std::size_t>(item - 1)]; }
@@ -50,7 +51,7 @@ class ExerciseWindowTest : public test::ExerciseTest {
     ExerciseTest::SetUp();
     SetInformationBoxForTesting([this](const QString& text) { boxes.push_back(text); });
     TfrmAuswertung::SetStepIntervalForTesting(0);
-    window = std::make_unique<PracticeWindow>();
+    window = std::make_unique<NumberedExerciseWindow>();
     mainWindow().openModal(*window);
     QApplication::setActiveWindow(window.get());
     ProcessEvents();
@@ -71,7 +72,7 @@ class ExerciseWindowTest : public test::ExerciseTest {
 
   QString expected(int i) const { return QString::number(practice::Durchgang * 10 + i); }
 
-  std::unique_ptr<PracticeWindow> window;
+  std::unique_ptr<NumberedExerciseWindow> window;
   std::vector<QString> boxes;
 };
 

@@ -36,6 +36,23 @@ class Recording : public testing::Test {
   TestClock clock_;
 };
 
+// A window that names no diagnosis passes an empty code that points nowhere; the answer is
+// committed with an empty code all the same.
+TEST_F(Recording, AnAnswerWithoutACodeIsKept) {
+  {
+    ProgressStore store(folder_.settings(clock_));
+    store.runStarted({"frmEinsetzenU", "terme-einsetzen", 1});
+    EXPECT_TRUE(store.recordAnswer({1, 1, Verdict::WrongFirst, std::string_view{}}).get());
+    EXPECT_TRUE(store.recordAnswer({1, 1, Verdict::RightSecond, {}}).get());
+    store.runEnded({0.5f, 2, true});
+    EXPECT_EQ(store.takeNotices(), QStringList());
+  }
+  FileReader file(folder_.file());
+  EXPECT_EQ(file.column("SELECT verdict || '|' || code || '|' FROM answers ORDER BY id"),
+            (QStringList{"wrong-first||", "right-second||"}));
+  EXPECT_EQ(file.value("SELECT points || '/' || attempts FROM runs").toString(), "0.5/2");
+}
+
 TEST_F(Recording, ARunIsKeptWithEveryJudgedAnswerAndItsEvaluation) {
   // 10 right at once, one right at the second attempt, two shown after two wrong ones:
   // 16 attempts, 10.5 points, 65.625 % rounded to 66.

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "app/application.h"
+#include "app/program_store.h"
 #include "app/window_set.h"
 #include "base/random.h"
 #include "base/selection.h"
@@ -15,7 +16,18 @@ void ProcessEvents() {
   QApplication::sendPostedEvents();
 }
 
+progress::StoreSettings ProgramTest::storeSettings() const {
+  progress::StoreSettings settings;
+  settings.file = progressFile();
+  return settings;
+}
+
+QString ProgramTest::progressFile() const {
+  return progressFolder_.filePath(QStringLiteral("fortschritt.sqlite"));
+}
+
 void ProgramTest::SetUp() {
+  SetProgramStoreSettings(storeSettings());
   selection::ResetSelection();
   SetRandomSeed(20261209);
   StartKalkora();
@@ -24,6 +36,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
   DestroyWindows();
+  SetProgramStoreSettings(std::nullopt);
   SetScreenSizeForTesting(std::nullopt);
   selection::ResetSelection();
   ClearFixedRandomSeed();

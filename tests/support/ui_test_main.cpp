@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include "app/application.h"
 
@@ -14,6 +15,10 @@ int main(int argc, char* argv[]) {
   // An English setting: the program writes its numbers the German way on every machine, and
   // the tests must see it do so where the machine's own setting would write "0.5".
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  // Whatever a test leaves to the program's defaults, the user's own data folder (the
+  // learner's progress) stays untouched: the data folder is one of the tests' own.
+  const QTemporaryDir dataFolder;
+  qputenv("XDG_DATA_HOME", dataFolder.path().toUtf8());
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   kalkora::PrepareApplication(app);

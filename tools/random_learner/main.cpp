@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "offscreen_screen.h"
+#include "app/program_store.h"
 #include "random_learner.h"
 
 int main(int argc, char* argv[]) {
@@ -61,6 +62,12 @@ int main(int argc, char* argv[]) {
   std::printf("random learner: seed %u, %ld actions\n", options.seed, options.actions);
   std::fflush(stdout);
   kalkora::PrepareApplication(app);
+  // The learner's practice runs are kept, as the program keeps them, in a folder of the
+  // session's own: never in the user's progress.
+  const QTemporaryDir progressFolder;
+  kalkora::progress::StoreSettings store;
+  store.file = progressFolder.filePath(QStringLiteral("fortschritt.sqlite"));
+  kalkora::SetProgramStoreSettings(store);
   QElapsedTimer clock;
   clock.start();
   const kalkora::learner::LearnerReport report = kalkora::learner::RunRandomLearner(options);

@@ -17,6 +17,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/program_store.h"
 #include "app/window_set.h"
 #include "base/random.h"
 #include "blank_pictures.h"
@@ -26,6 +27,7 @@
 #include "menu_shots.h"
 #include "object_name.h"
 #include "offscreen_screen.h"
+#include "progress_shots.h"
 #include "shots.h"
 
 namespace {
@@ -210,6 +212,13 @@ int main(int argc, char* argv[]) {
     kalkora::SetWindowScale(kalkora::FittingScale(options.screen - QSize(0, options.panel),
                                                   kalkora::TfrmKalkora::kClientSize));
   }
+  // The program keeps progress in a folder of the tool's own, never in the user's, and its
+  // clock stands still, so that the progress window shows the same days on every run.
+  const QTemporaryDir progressFolder;
+  kalkora::progress::StoreSettings store;
+  store.file = progressFolder.filePath(QStringLiteral("fortschritt.sqlite"));
+  store.clock = [] { return kalkora::screenshot::ScreenshotNow(); };
+  kalkora::SetProgramStoreSettings(store);
   std::printf("seed %u\n", static_cast<unsigned>(options.seed));
   kalkora::SetRandomSeed(options.seed);
   kalkora::TfrmKalkora& main = kalkora::StartKalkora();

@@ -8,6 +8,7 @@
 #include "hint_shots.h"
 #include "polynomial_example_shots.h"
 #include "power_example_shots.h"
+#include "progress_shots.h"
 #include "substitution_shots.h"
 #include "unlike_shots.h"
 #include "worksheet_shots.h"
@@ -98,6 +99,7 @@ std::vector<Shot> AllShots(std::uint32_t seed) {
   for (Shot& shot : PolynomialExampleShots()) shots.push_back(std::move(shot));
   for (Shot& shot : WorksheetShots(seed)) shots.push_back(std::move(shot));
   for (Shot& shot : FractionExampleShots()) shots.push_back(std::move(shot));
+  for (Shot& shot : ProgressShots()) shots.push_back(std::move(shot));
   return shots;
 }
 

@@ -56,6 +56,21 @@ void TfrmBruchU::generateItem(int item) {
   fractions::PrepareExerciseItem(fractions::KindNumber(exercise_.kind), exercise_.level, item);
 }
 
+PracticeWindow::PracticeRow TfrmBruchU::practiceRow() const {
+  using fractions::ExerciseKind;
+  switch (exercise_.kind) {
+    case ExerciseKind::Domain: return {"bruchterme-definitionsmenge", 1};
+    case ExerciseKind::Cancelling: return {"bruchterme-kuerzen", 1};
+    case ExerciseKind::Lcm: return {"bruchterme-kgv", 1};
+    case ExerciseKind::LikeDenominators: return {"bruchterme-gleichnamig", 1};
+    case ExerciseKind::Multiply: return {"bruchterme-multiplizieren", exercise_.level};
+    case ExerciseKind::Divide: return {"bruchterme-dividieren", exercise_.level};
+    // Stufe 1 of "Dividieren durch Terme"; Stufe 2 and 3 are the written division.
+    case ExerciseKind::DivideByMonomial: break;
+  }
+  return {"bruchterme-dividieren-durch-terme", 1};
+}
+
 ItemFlags& TfrmBruchU::flags(int item) { return Item(item); }
 
 ExerciseWindow::RowAnswer TfrmBruchU::rowAnswer(int /*item*/) const {

@@ -23,6 +23,7 @@ class TfrmBruchU : public ExerciseWindow {
 
  protected:
   QString caption() const override;
+  PracticeRow practiceRow() const override;
   Text instruction() const override;
   Text changeInstruction() const override;
   void generateItem(int item) override;

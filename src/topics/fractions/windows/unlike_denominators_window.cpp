@@ -60,9 +60,9 @@ KeyFilter FilterOf(const fractions::FieldKeys& keys) {
 }  // namespace
 
 TfrmBruchU2::TfrmBruchU2()
-    : KalkoraWindow(WindowDesign{QStringLiteral("frmBruchU2"),
-                                 QStringLiteral("Übungsbeispiele: Bruchterme"), QSize(1016, 722)}) {
-}
+    : PracticeWindow(WindowDesign{QStringLiteral("frmBruchU2"),
+                                  QStringLiteral("Übungsbeispiele: Bruchterme"),
+                                  QSize(1016, 722)}) {}
 
 void TfrmBruchU2::makeChildren() {
   KalkoraWindow::makeChildren();
@@ -133,13 +133,17 @@ QPushButton* TfrmBruchU2::checkButton(int stage) const {
   return stage >= 1 && stage <= 5 ? buttons_[At(stage)] : nullptr;
 }
 
+PracticeWindow::PracticeRow TfrmBruchU2::practiceRow() const {
+  return {"bruchterme-ungleichnamig", Level()};
+}
+
 void TfrmBruchU2::FormActivate() {
   KalkoraWindow::FormActivate();  // palette, maximised while FullScreen
   Randomize();
   setBackground(palette::palCream);
   setWindowTitle(ToQString(fractions::UnlikeCaption(Level())));
   controls_.setWeiterShown(true);
-  practice::StartPracticeRun();
+  startPracticeRun();
   controls_.showRunStart();
   prepareItem();
   showMessage(fractions::UnlikeInstruction(), practice::MessageColour::Brown);
@@ -220,12 +224,16 @@ std::vector<Text> TfrmBruchU2::stageTexts() const {
 void TfrmBruchU2::btnClick() {
   if (Schritt > kStageResult) return;
   const std::vector<Text> typed = stageTexts();
-  const fractions::StageOutcome outcome = fractions::JudgeStage(Item(), Level(), Schritt, typed);
+  const int stage = Schritt;
+  const fractions::StageOutcome outcome = fractions::JudgeStage(Item(), Level(), stage, typed);
   if (!outcome.judged) {
     ShowInformation(this, ToQString(outcome.message.text));
     if (AnswerField* empty = answerField(outcome.emptyField)) empty->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // The stage is the answer's item. The code of the error a wrong answer shows goes with it:
+  // none while no diagnosis is made.
+  reportAnswer(stage, outcome.verdict, /*diagnosisCode=*/{});
   ShowMessage(*lblAnzeige_, outcome.message);
   controls_.showAttempts();
   if (!practice::IsFinal(outcome.verdict)) {
@@ -273,7 +281,7 @@ void TfrmBruchU2::btnWeiterClick() {
 void TfrmBruchU2::btnAuswertungClick() {
   // When the evaluation closes, this window is activated again and starts a new run, under
   // the instruction for a run after the evaluation.
-  OpenEvaluation(*this, [this] {
+  openEvaluation([this] {
     showMessage(fractions::UnlikeInstructionAfterEvaluation(), practice::MessageColour::Brown);
   });
 }

@@ -13,19 +13,20 @@
 #include <QPushButton>
 #include <array>
 
-#include "frame/kalkora_window.h"
 #include "practice/answer_field.h"
 #include "practice/practice_controls.h"
+#include "practice/practice_window.h"
 #include "topics/fractions/windows/unlike_denominators_sheet.h"
 
 namespace kalkora {
 
-class TfrmBruchU2 : public KalkoraWindow {
+class TfrmBruchU2 : public PracticeWindow {
   Q_OBJECT
 
  public:
   TfrmBruchU2();
   void FormActivate() override;
+  PracticeRow practiceRow() const override;
 
   // edt01 … edt12 and the check buttons btn01 … btn05 of the stages.
   AnswerField* answerField(int field) const;

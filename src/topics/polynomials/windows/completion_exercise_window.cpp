@@ -73,6 +73,10 @@ Text TfrmErgaenzen::changeInstruction() const {
   return completion_exercise::InstructionWhileTyping();
 }
 
+PracticeWindow::PracticeRow TfrmErgaenzen::practiceRow() const {
+  return {"terme-ergaenzen", Level()};
+}
+
 Text TfrmErgaenzen::instructionAfterEvaluation() const {
   return completion_exercise::InstructionWhileTyping();
 }

@@ -27,6 +27,7 @@ class TfrmErgaenzen : public ExerciseWindow {
 
  protected:
   QString caption() const override;
+  PracticeRow practiceRow() const override;
   Text instruction() const override;
   Text changeInstruction() const override;
   Text instructionAfterEvaluation() const override;

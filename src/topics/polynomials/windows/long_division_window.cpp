@@ -31,7 +31,7 @@ constexpr int kFieldMargin = 20;
 }  // namespace
 
 TfrmBruchU3::TfrmBruchU3()
-    : KalkoraWindow(
+    : PracticeWindow(
           WindowDesign{QStringLiteral("frmBruchU3"), QStringLiteral(""), QSize(1016, 722)}) {}
 
 void TfrmBruchU3::makeChildren() {
@@ -66,7 +66,7 @@ void TfrmBruchU3::makeChildren() {
 
   controls_ = PracticeControls(client, 55);
   connect(controls_.weiter(), &QPushButton::clicked, this, [this] { btnWeiterClick(); });
-  connect(controls_.auswertung(), &QPushButton::clicked, this, [this] { OpenEvaluation(*this); });
+  connect(controls_.auswertung(), &QPushButton::clicked, this, [this] { openEvaluation(); });
 }
 
 AnswerField* TfrmBruchU3::answerField(int number) const {
@@ -80,13 +80,17 @@ AnswerField* TfrmBruchU3::currentField() const {
 
 int TfrmBruchU3::Level() { return selection::selLevel == 3 ? 3 : 2; }
 
+PracticeWindow::PracticeRow TfrmBruchU3::practiceRow() const {
+  return {"bruchterme-dividieren-durch-terme", Level()};
+}
+
 void TfrmBruchU3::FormActivate() {
   KalkoraWindow::FormActivate();  // palette, maximised while FullScreen
   Randomize();
   setBackground(palette::palCream);
   setWindowTitle(ToQString(long_division_exercise::Caption(Level())));
   controls_.setWeiterShown(true);
-  practice::StartPracticeRun();
+  startPracticeRun();
   controls_.showRunStart();
   showNewDivision();
 }
@@ -141,12 +145,15 @@ void TfrmBruchU3::edtEnter(int number) {
   const DivisionStep* step = progress_.currentStep();
   if (!selection::DivisionItemReady || step == nullptr || step->field != number) return;
   AnswerField* field = answerField(number);
+  const int asked = progress_.current();  // the step, counted in the order asked
   const std::optional<practice::Verdict> verdict = progress_.answer(ToText(field->text()));
   if (!verdict) {  // an empty field: nothing is judged or counted
     ShowInformation(this, ToQString(long_division_exercise::EmptyFieldMessage()));
     field->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // The code of the error a wrong answer shows goes with it: none while no diagnosis is made.
+  reportAnswer(asked, *verdict, /*diagnosisCode=*/{});
   // After two wrong answers the page shows the expected text: the message does not quote it.
   const practice::Message message = practice::FeedbackMessage(*verdict);
   ShowMessage(*lblAnzeige_, message);

@@ -13,15 +13,15 @@
 #include <QLabel>
 #include <array>
 
-#include "frame/kalkora_window.h"
 #include "practice/answer_field.h"
 #include "practice/practice_controls.h"
-#include "topics/polynomials/windows/long_division_drawing.h"
+#include "practice/practice_window.h"
 #include "topics/polynomials/items/long_division_exercise.h"
+#include "topics/polynomials/windows/long_division_drawing.h"
 
 namespace kalkora {
 
-class TfrmBruchU3 : public KalkoraWindow {
+class TfrmBruchU3 : public PracticeWindow {
   Q_OBJECT
 
  public:
@@ -31,6 +31,7 @@ class TfrmBruchU3 : public KalkoraWindow {
   TfrmBruchU3();
   // Starts a practice run (when the window opens and after the evaluation).
   void FormActivate() override;
+  PracticeRow practiceRow() const override;
 
   AnswerField* answerField(int number) const;
   // The field of the answer asked now; null once the division is finished.

@@ -71,6 +71,15 @@ QString TfrmPolynomeU::caption() const {
          ToQString(polynomial_exercise::KindName(Kind())) + LevelSuffix(Level());
 }
 
+PracticeWindow::PracticeRow TfrmPolynomeU::practiceRow() const {
+  switch (Kind()) {
+    case 2: return {"terme-polynom-polynom", Level()};
+    case 3: return {"terme-binome", Level()};
+    case 5: return {"terme-herausheben", Level()};
+    default: return {"terme-polynom-monom", Level()};
+  }
+}
+
 Text TfrmPolynomeU::instruction() const { return polynomial_exercise::Instruction(); }
 
 void TfrmPolynomeU::generateItem(int item) {

@@ -27,6 +27,7 @@ class TfrmPolynomeU : public ExerciseWindow {
 
  protected:
   QString caption() const override;
+  PracticeRow practiceRow() const override;
   Text instruction() const override;
   void generateItem(int item) override;
   ItemFlags& flags(int item) override;

@@ -61,6 +61,12 @@ ExerciseWindow::RowAnswer TfrmDivPotU::rowAnswer(int item) const {
   return RowAnswer{powers::AnswerFieldCount(Item(item)), true};
 }
 
+PracticeWindow::PracticeRow TfrmDivPotU::practiceRow() const {
+  return {exercise_.mode == powers::DivideRaiseMode::Divide ? "potenzen-dividieren"
+                                                            : "potenzen-potenzieren",
+          exercise_.level};
+}
+
 Text TfrmDivPotU::expectedAnswer(int item) const { return expectedFieldTexts(item).front(); }
 
 std::vector<Text> TfrmDivPotU::expectedFieldTexts(int item) const {

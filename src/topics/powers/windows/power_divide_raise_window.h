@@ -31,6 +31,7 @@ class TfrmDivPotU : public ExerciseWindow {
 
  protected:
   QString caption() const override;
+  PracticeRow practiceRow() const override;
   Text instruction() const override;
   void generateItem(int item) override;
   ItemFlags& flags(int item) override;

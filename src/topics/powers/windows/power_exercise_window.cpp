@@ -38,6 +38,12 @@ QString TfrmPotenzenU::caption() const {
   return ToQString(powers::PowerExerciseCaption(exercise_));
 }
 
+PracticeWindow::PracticeRow TfrmPotenzenU::practiceRow() const {
+  return {exercise_.mode == powers::PowerExerciseMode::Multiply ? "potenzen-multiplizieren"
+                                                                : "potenzen-addieren-subtrahieren",
+          exercise_.level};
+}
+
 Text TfrmPotenzenU::instruction() const { return powers::PowerExerciseInstruction(exercise_); }
 
 void TfrmPotenzenU::generateItem(int item) { powers::PowerExerciseGenerator(exercise_)(item); }

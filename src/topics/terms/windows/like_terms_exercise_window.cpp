@@ -43,6 +43,10 @@ QString TfrmAddSubU::caption() const {
   return QStringLiteral("Übungsbeispiele: Addieren und Subtrahieren") + LevelSuffix(Level());
 }
 
+PracticeWindow::PracticeRow TfrmAddSubU::practiceRow() const {
+  return {"terme-addieren-subtrahieren", Level()};
+}
+
 Text TfrmAddSubU::instruction() const { return practice::InstructionTerms(); }
 
 void TfrmAddSubU::generateItem(int item) { terms_topic::AddSubStufe(Level(), item); }

@@ -47,6 +47,10 @@ QString TfrmEinsetzenU::caption() const {
   return QStringLiteral("Übungsbeispiele: Werte einsetzen") + LevelSuffix(Level());
 }
 
+PracticeWindow::PracticeRow TfrmEinsetzenU::practiceRow() const {
+  return {"terme-einsetzen", Level()};
+}
+
 Text TfrmEinsetzenU::instruction() const {
   return Level() == 3 ? practice::InstructionTerms() : practice::InstructionNumbers();
 }

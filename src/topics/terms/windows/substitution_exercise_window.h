@@ -18,6 +18,7 @@ class TfrmEinsetzenU : public ExerciseWindow {
 
  protected:
   QString caption() const override;
+  PracticeRow practiceRow() const override;
   Text instruction() const override;
   void generateItem(int item) override;
   ItemFlags& flags(int item) override;

@@ -16,6 +16,7 @@
 #include "frame/text_conversion.h"
 #include "practice/evaluation_window.h"
 #include "program_test.h"
+#include "recorder_spy.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/unlike_denominators/unlike_denominators_stages.h"
 #include "topics/fractions/windows/unlike_denominators_window.h"
@@ -46,6 +47,7 @@ class UnlikeWindowTest : public test::ProgramTest {
     ProgramTest::SetUp();
     SetInformationBoxForTesting([this](const QString& text) { boxes.push_back(text); });
     TfrmAuswertung::SetStepIntervalForTesting(0);
+    spy.install();
   }
   void TearDown() override {
     SetInformationBoxForTesting({});
@@ -145,6 +147,7 @@ class UnlikeWindowTest : public test::ProgramTest {
   TfrmBruchU2* window = nullptr;
   std::vector<QString> boxes;
   int level_ = 1;
+  test::RecorderSpy spy;
 };
 
 // One item at Stufe 1 worked through its five stages with right answers: each stage shows
@@ -371,6 +374,29 @@ TEST_F(UnlikeWindowTest, ThreePassesThenTheEvaluation) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !evaluation.countUpRunning(); }, 5000));
   // Stage 3 wrong, then right at the second attempt, in each pass: 13,5 points in 18.
   EXPECT_EQ(evaluation.findChild<QLabel*>("pnlRichtig")->text(), "13,5 / 18");
+  // Each judged stage was reported as the item of its pass, and the run ended with the
+  // evaluation's totals.
+  std::vector<test::ReportedAnswer> reported;
+  for (int pass = 1; pass <= 3; ++pass) {
+    for (const auto& [stage, verdict] :
+         std::vector<std::pair<int, practice::Verdict>>{{1, practice::Verdict::RightFirst},
+                                                        {2, practice::Verdict::RightFirst},
+                                                        {3, practice::Verdict::WrongFirst},
+                                                        {3, practice::Verdict::RightSecond},
+                                                        {4, practice::Verdict::RightFirst},
+                                                        {5, practice::Verdict::RightFirst}}) {
+      reported.push_back({pass, stage, verdict, ""});
+    }
+  }
+  ASSERT_EQ(spy.runs.size(), 1u);
+  EXPECT_EQ(spy.runs[0].window, "frmBruchU2");
+  EXPECT_EQ(spy.runs[0].kind, "bruchterme-ungleichnamig");
+  EXPECT_EQ(spy.runs[0].level, 1);
+  EXPECT_EQ(spy.runs[0].answers, reported);
+  ASSERT_TRUE(spy.runs[0].end.has_value());
+  EXPECT_TRUE(spy.runs[0].end->finished);
+  EXPECT_EQ(spy.runs[0].end->points, 13.5f);
+  EXPECT_EQ(spy.runs[0].end->attempts, 18);
   evaluation.findChild<QPushButton*>("btnSchliessen")->click();
   ProcessEvents();
   EXPECT_EQ(message(),

@@ -20,6 +20,7 @@
 #include "line_edges.h"
 #include "practice/evaluation_window.h"
 #include "program_test.h"
+#include "recorder_spy.h"
 #include "topics/fractions/items/fraction_record.h"
 #include "topics/fractions/long_division/long_division_generators.h"
 #include "topics/polynomials/windows/long_division_drawing.h"
@@ -42,6 +43,7 @@ class LongDivisionWindowTest : public test::ProgramTest {
     ProgramTest::SetUp();
     SetInformationBoxForTesting([this](const QString& text) { boxes.push_back(text); });
     TfrmAuswertung::SetStepIntervalForTesting(0);
+    spy.install();
   }
   void TearDown() override {
     SetInformationBoxForTesting({});
@@ -123,6 +125,7 @@ class LongDivisionWindowTest : public test::ProgramTest {
 
   TfrmBruchU3* window = nullptr;
   std::vector<QString> boxes;
+  test::RecorderSpy spy;
 };
 
 TEST_F(LongDivisionWindowTest, AWholeStufe2DivisionAnsweredRight) {
@@ -254,6 +257,19 @@ TEST_F(LongDivisionWindowTest, WeiterInTheMiddleReplacesTheDivisionWithoutCost) 
     EXPECT_EQ(label("lblAktPunkte"), "3,0");
     window->close();
     ProcessEvents();
+    // The run reports the steps of the replaced division and the first of the new one, all
+    // in pass 1, and ends unfinished with the window.
+    ASSERT_FALSE(spy.runs.empty());
+    const test::ReportedRun& run = spy.runs.back();
+    EXPECT_EQ(run.answers,
+              (std::vector<test::ReportedAnswer>{{1, 1, practice::Verdict::RightFirst, ""},
+                                                 {1, 2, practice::Verdict::RightFirst, ""},
+                                                 {1, 3, practice::Verdict::WrongFirst, ""},
+                                                 {1, 1, practice::Verdict::RightFirst, ""}}));
+    ASSERT_TRUE(run.end.has_value());
+    EXPECT_FALSE(run.end->finished);
+    EXPECT_EQ(run.end->points, 3.0f);
+    EXPECT_EQ(run.end->attempts, 4);
   }
 }
 
@@ -263,10 +279,14 @@ TEST_F(LongDivisionWindowTest, ThreeDivisionsMakeARunAndTheEvaluationStartsANewO
       w.windowTitle(),
       "Übungsbeispiele: Bruchterme – Dividieren durch mehrgliedrige Terme mit Rest (Stufe 3)");
   int answers = 0;
+  std::vector<test::ReportedAnswer> reported;  // every step right at once, in its pass
   for (int pass = 1; pass <= 3; ++pass) {
     SCOPED_TRACE(testing::Message() << "pass " << pass);
     EXPECT_EQ(label("lblDurchgang"), QStringLiteral("%1 / 3").arg(pass));
     answers += w.progress().stepCount();
+    for (int step = 1; step <= w.progress().stepCount(); ++step) {
+      reported.push_back({pass, step, practice::Verdict::RightFirst, ""});
+    }
     finishDivision();
     EXPECT_EQ(label("lblAktVersuche"), QString::number(answers));  // no counter is reset
     if (pass < 3) {
@@ -287,8 +307,18 @@ TEST_F(LongDivisionWindowTest, ThreeDivisionsMakeARunAndTheEvaluationStartsANewO
   ASSERT_TRUE(evaluation.isVisible());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !evaluation.countUpRunning(); }, 5000));
   EXPECT_EQ(evaluation.Prozent(), 100);
+  ASSERT_EQ(spy.runs.size(), 1u);
+  EXPECT_EQ(spy.runs[0].window, "frmBruchU3");
+  EXPECT_EQ(spy.runs[0].kind, "bruchterme-dividieren-durch-terme");
+  EXPECT_EQ(spy.runs[0].level, 3);
+  EXPECT_EQ(spy.runs[0].answers, reported);
+  ASSERT_TRUE(spy.runs[0].end.has_value());
+  EXPECT_TRUE(spy.runs[0].end->finished);
+  EXPECT_EQ(spy.runs[0].end->points, static_cast<float>(answers));
+  EXPECT_EQ(spy.runs[0].end->attempts, answers);
   evaluation.findChild<QPushButton*>("btnSchliessen")->click();
   ProcessEvents();
+  ASSERT_EQ(spy.runs.size(), 2u);  // a new run
   EXPECT_EQ(label("lblDurchgang"), "1 / 3");
   EXPECT_EQ(label("lblAktVersuche"), "0");
   EXPECT_EQ(label("lblAktPunkte"), "0");

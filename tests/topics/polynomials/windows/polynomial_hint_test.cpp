@@ -14,6 +14,7 @@
 #include "exercise_test.h"
 #include "frame/information_box.h"
 #include "frame/status_pictures.h"
+#include "recorder_spy.h"
 #include "topics/polynomials/items/completion_generators.h"
 #include "topics/polynomials/items/completion_record.h"
 #include "topics/polynomials/windows/completion_exercise_window.h"
@@ -122,6 +123,8 @@ TEST_F(PolynomialHintTest, ASquareWithoutItsMiddleTermShowsTheBinomialHint) {
   const int row = openWithASquare();
   ASSERT_GT(row, 0);
   expectNoteWithoutHint();
+  test::RecorderSpy progress;
+  progress.install();
   const QStringList summands = Summands(rightTexts(row).front());
   answer(row, summands[0] + summands[2]);
   EXPECT_EQ(label("lblAnzeige"), kFirstWrong);
@@ -134,6 +137,14 @@ TEST_F(PolynomialHintTest, ASquareWithoutItsMiddleTermShowsTheBinomialHint) {
   EXPECT_TRUE(label("lblAnzeige").startsWith("Deine Eingabe ist leider wieder falsch!"));
   expectHintInsteadOfNote(kMiddleTermHint);
   EXPECT_EQ(label("lblAktVersuche"), "2");
+  // The learner's progress keeps the error the hint named with each answer.
+  ASSERT_FALSE(progress.runs.empty());
+  const std::vector<test::ReportedAnswer>& kept = progress.runs.back().answers;
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].verdict, practice::Verdict::WrongFirst);
+  EXPECT_EQ(kept[0].code, "binom-mittelglied-fehlt");
+  EXPECT_EQ(kept[1].verdict, practice::Verdict::WrongSecond);
+  EXPECT_EQ(kept[1].code, "binom-mittelglied-fehlt");
 
   // The line takes no focus: Tab goes round the window's controls (the rows' fields are empty
   // or closed, so leaving them judges nothing) without reaching it.
